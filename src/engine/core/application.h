@@ -1,0 +1,44 @@
+#pragma once
+// The application's life cycle, start-up hooks and what the platform tells about itself.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class StartupPhase {
+  BeforeSplash,     // before anything is shown: the log file
+  BeforeSceneLoad,  // before the first scene loads: the start-up object
+  AfterSceneLoad,
+};
+
+class StartupHooks {
+ public:
+  static void Add(StartupPhase phase, std::string name, std::function<void()> hook);
+  /// Runs each hook of the phase once, in the order added, each in the engine's guard.
+  static void Run(StartupPhase phase);
+  static void Reset();
+};
+
+class Application {
+ public:
+  static const std::string& productName();
+  static const std::string& version();
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  static bool isPaused();
+  static bool isFocused();
+  static bool isQuitting();
+
+  /// Tells every active component, through OnApplicationPause and OnApplicationFocus.
+  static void SetPaused(bool paused);
+  static void SetFocused(bool focused);
+  /// Ends the run after this frame; OnApplicationQuit runs first.
+  static void Quit();
+  static bool quitRequested();
+  static void RunQuitHooks();
+
+  static void Reset();
+};
+
+}  // namespace engine

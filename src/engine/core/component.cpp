@@ -1,0 +1,85 @@
+#include "engine/core/component.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return m_Owner->transform(); }
+const std::string& Component::tag() const { return m_Owner->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return m_Owner->CompareTag(tag); }
+
+bool Component::isActiveAndEnabled() const {
+  return m_Enabled && m_Owner && !IsDestroying() && m_Owner->activeInHierarchy();
+}
+
+std::string Component::Path() const {
+  return fmt::format("{} ({})", m_Owner ? m_Owner->HierarchyPath() : name(), GetType().name);
+}
+
+int Component::executionOrder() const { return GetType().executionOrder; }
+
+void Component::setEnabled(bool enabled) {
+  if (m_Enabled == enabled) return;
+  m_Enabled = enabled;
+  if (!m_Owner || IsDestroying() || !m_Owner->activeInHierarchy()) return;
+  if (enabled) {
+    Awaken();
+  } else if (m_Running) {
+    m_Running = false;
+    Guarded(this, [this] { OnDisable(); });
+  }
+}
+
+void Component::Awaken() {
+  if (IsDestroying() || !m_Owner->activeInHierarchy()) return;
+  if (!m_Created) {
+    m_Created = true;
+    Guarded(this, [this] { OnCreate(); });
+  }
+  if (m_Enabled && !m_Running && !IsDestroying() && m_Owner->activeInHierarchy() &&
+      Object::IsAlive(handle())) {
+    m_Running = true;
+    Guarded(this, [this] { OnEnable(); });
+    if (!m_Started) World::ScheduleStart(*this);
+  }
+}
+
+void Component::Deactivate() {
+  if (m_Running) {
+    m_Running = false;
+    Guarded(this, [this] { OnDisable(); });
+  }
+  Scheduler::StopAllOf(handle());  // deactivation ends routines for good
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!isActiveAndEnabled()) {
+    Log::Warning("A routine cannot start on an inactive object", this);
+    return {};
+  }
+  return Scheduler::Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) { Scheduler::Stop(handle); }
+void Component::StopAllRoutines() { Scheduler::StopAllOf(handle()); }
+
+void Component::OnDestroyed() {
+  if (m_Running) {
+    m_Running = false;
+    Guarded(this, [this] { OnDisable(); });
+  }
+  if (m_Created) Guarded(this, [this] { OnDestroy(); });
+  Scheduler::StopAllOf(handle());
+}
+
+void Component::Detach() {
+  World::Untrack(*this);
+  if (m_Owner) std::erase(m_Owner->m_Components, this);
+}
+
+}  // namespace engine

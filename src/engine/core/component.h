@@ -1,0 +1,115 @@
+#pragma once
+// Component: behaviour on a scene object. The engine calls its hooks by execution order, then creation
+// order, and only the hooks that a type overrides. Per-frame and per-step hooks never run before OnStart.
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/object_table.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object, public Destructible {
+ public:
+  SceneObject& sceneObject() const { return *m_Owner; }
+  Transform& transform() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return m_Enabled; }
+  void setEnabled(bool enabled);
+  /// Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  std::string Path() const override;
+
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  /// Starts a routine owned by this component: its first step runs now. It ends with the component,
+  /// and for good when the object is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  /// Lower runs first; a type's order comes from its registration.
+  int executionOrder() const;
+
+ protected:
+  friend class SceneObject;
+  friend class World;
+  friend class FrameHooks;
+  friend struct ComponentAccess;
+  friend struct ComponentHooks;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnPhysicsStep() { m_Hooks &= ~kPhysicsStepHook; }
+  virtual void OnFrame() { m_Hooks &= ~kFrameHook; }
+  virtual void OnLateFrame() { m_Hooks &= ~kLateFrameHook; }
+  virtual void OnInterfacePass() { m_Hooks &= ~kInterfaceHook; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+
+  void OnDestroyed() override;
+
+ private:
+  void CollectDependents(std::vector<Object*>&) override {}
+  void Detach() override;
+  /// Runs OnCreate and, when enabled, OnEnable: at instantiation or the first activation.
+  void Awaken();
+  void Deactivate();
+
+  // The base hooks clear their bit on their first call, so a type that does not override a
+  // per-frame hook costs one call in its life.
+  static constexpr unsigned kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kInterfaceHook = 8;
+  unsigned m_Hooks = kPhysicsStepHook | kFrameHook | kLateFrameHook | kInterfaceHook;
+
+  SceneObject* m_Owner = nullptr;  // the owner outlives its components
+  uint64_t m_CreationIndex = 0;
+  bool m_Enabled = true;
+  bool m_Created = false;  // OnCreate has run
+  bool m_Started = false;  // OnStart has run
+  bool m_Running = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace engine
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+template <typename T>
+T* Component::GetComponent() const {
+  return m_Owner->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return m_Owner->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return m_Owner->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Where a scene object is: local position, rotation and scale under a parent, with the world matrix
+// cached until something above it moves.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Transform : public Component {
+ public:
+  void Serialize(Archive& archive) override;
+
+  // World space.
+  Vector3 position() const;
+  void setPosition(const Vector3& position);
+  Quaternion rotation() const;
+  void setRotation(const Quaternion& rotation);
+  Vector3 eulerAngles() const;  // degrees
+  void setEulerAngles(const Vector3& degrees);
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  // Parent space.
+  const Vector3& localPosition() const { return m_LocalPosition; }
+  void setLocalPosition(const Vector3& position);
+  const Quaternion& localRotation() const { return m_LocalRotation; }
+  void setLocalRotation(const Quaternion& rotation);
+  Vector3 localEulerAngles() const;
+  void setLocalEulerAngles(const Vector3& degrees);
+  const Vector3& localScale() const { return m_LocalScale; }
+  void setLocalScale(const Vector3& scale);
+
+  Vector3 forward() const;  // +z
+  Vector3 right() const;    // +x
+  Vector3 up() const;       // +y
+  void setForward(const Vector3& direction);
+
+  const Matrix4& localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const;
+  Vector3 TransformPoint(const Vector3& point) const;
+  Vector3 InverseTransformPoint(const Vector3& point) const;
+  Vector3 TransformDirection(const Vector3& direction) const;
+  Vector3 InverseTransformDirection(const Vector3& direction) const;
+  Vector3 TransformVector(const Vector3& vector) const;
+
+  void Translate(const Vector3& translation, bool inWorldSpace = false);
+  void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = {0, 1, 0});
+
+  // Hierarchy.
+  Transform* parent() const { return m_Parent; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& root();
+  size_t childCount() const { return m_Children.size(); }
+  Transform& GetChild(size_t index) const;  // throws std::out_of_range
+  const std::vector<Transform*>& children() const { return m_Children; }
+  size_t GetSiblingIndex() const;
+  void SetSiblingIndex(size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  /// A child by name, or a path of names separated by "/"; null when there is none.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+  /// Counts changes of this transform and those above it: a cheap "has it moved" test.
+  uint64_t version() const;
+
+ protected:
+  /// Called on this transform and every descendant when its world placement changes.
+  virtual void OnTransformChanged() {}
+
+ private:
+  friend class SceneObject;
+  void MarkDirty();
+  void DetachFromParent();
+
+  Vector3 m_LocalPosition{0, 0, 0};
+  Quaternion m_LocalRotation{1, 0, 0, 0};
+  Vector3 m_LocalScale{1, 1, 1};
+  Transform* m_Parent = nullptr;  // engine-internal links; kept valid by destruction's detach
+  std::vector<Transform*> m_Children;
+  mutable Matrix4 m_World{1.0f};
+  mutable bool m_WorldDirty = true;
+  uint64_t m_Version = 0;
+};
+
+/// Euler angles in degrees, applied z, then x, then y.
+Quaternion EulerToQuaternion(const Vector3& degrees);
+Vector3 QuaternionToEuler(const Quaternion& rotation);
+/// A rotation whose +z looks along `forward`; NaN or zero-length input gives no rotation.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "framework/register.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+#include "framework/events/event_code.h"
+#include "framework/events/game_event_handler.h"
+
+namespace framework {
+
+void RegisterFramework() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  using namespace engine;
+  TypeRegistry::SetModule("framework");
+  TypeRegistry::Value<Kestrune::Events::EventCode>("Kestrune.Events.EventCode");
+
+  World::AddStage(Stage::Reset, "event bus",
+                  [] { Kestrune::Events::GameEventHandler::ClearAllActionEvents(); });
+}
+
+}  // namespace framework

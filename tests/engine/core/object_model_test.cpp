@@ -1,0 +1,169 @@
+// The object model: handles go stale with their object, hooks run in order and only where they should,
+// and errors in game code are logged and survived.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace engine;
+
+std::vector<std::string> s_Calls;
+
+class Recorder : public Component {
+ public:
+  std::string label = "r";
+
+ protected:
+  void OnCreate() override { s_Calls.push_back(label + ".create"); }
+  void OnEnable() override { s_Calls.push_back(label + ".enable"); }
+  void OnStart() override { s_Calls.push_back(label + ".start"); }
+  void OnFrame() override { s_Calls.push_back(label + ".frame"); }
+  void OnDisable() override { s_Calls.push_back(label + ".disable"); }
+  void OnDestroy() override { s_Calls.push_back(label + ".destroy"); }
+};
+
+class Early : public Recorder {};
+
+class Thrower : public Component {
+ public:
+  int frames = 0;
+
+ protected:
+  void OnFrame() override {
+    ++frames;
+    throw std::runtime_error("thrown in a frame");
+  }
+};
+
+class SelfDestroyer : public Component {
+ public:
+  bool ranAfterDestroy = false;
+
+ protected:
+  void OnStart() override {
+    Destroy(&sceneObject(), true);
+    ranAfterDestroy = true;  // the object's memory is still there until the frame ends
+  }
+};
+
+class ObjectModelTest : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    s_Calls.clear();
+    TypeRegistry::Component<Recorder>("Tests.Recorder");
+    TypeRegistry::Component<Early>("Tests.Early").executionOrder = -100;
+  }
+};
+
+TEST_F(ObjectModelTest, HandleGoesStaleAtTheEndOfTheFrameAndUsingItThrows) {
+  SceneObject& object = SceneObject::Create("Box");
+  Ref<SceneObject> ref(object);
+  Ref<Transform> transform(object.transform());
+  Destroy(&object);
+  EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+  EXPECT_TRUE(object.IsDestroying());
+  EXPECT_EQ(SceneObject::Find("Box"), nullptr) << "searches skip objects that await destruction";
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(transform);
+  EXPECT_THROW(ref->name(), MissingReferenceError);
+}
+
+TEST_F(ObjectModelTest, HooksRunByExecutionOrderThenCreationOrder) {
+  SceneObject& object = SceneObject::Create("Thing");
+  {
+    InstantiationScope scope;
+    object.AddComponent<Recorder>().label = "late";
+    object.AddComponent<Early>().label = "early";
+  }
+  Frames(1);
+  std::vector<std::string> expected{"early.create", "early.enable", "late.create", "late.enable",
+                                    "early.start",  "late.start",   "early.frame", "late.frame"};
+  EXPECT_EQ(s_Calls, expected);
+}
+
+TEST_F(ObjectModelTest, InactiveObjectWaitsForItsFirstActivationAndDeactivationDisables) {
+  SceneObject& object = SceneObject::Create("Panel");
+  object.SetActive(false);
+  object.AddComponent<Recorder>();
+  Frames(1);
+  EXPECT_TRUE(s_Calls.empty());
+  object.SetActive(true);
+  Frames(1);
+  object.SetActive(false);
+  std::vector<std::string> expected{"r.create", "r.enable", "r.start", "r.frame", "r.disable"};
+  EXPECT_EQ(s_Calls, expected);
+}
+
+TEST_F(ObjectModelTest, DestroyingAParentTakesChildrenAndRunsEveryHookBeforeHandlesGoStale) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  SceneObject& child = SceneObject::Create("Child");
+  child.transform().SetParent(&parent.transform());
+  parent.AddComponent<Recorder>().label = "p";
+  child.AddComponent<Recorder>().label = "c";
+  Ref<SceneObject> childRef(child);
+  Frames(1);
+  s_Calls.clear();
+  Destroy(&parent);
+  Frames(1);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(s_Calls, (std::vector<std::string>{"p.disable", "p.destroy", "c.disable", "c.destroy"}));
+}
+
+TEST_F(ObjectModelTest, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
+  SceneObject& object = SceneObject::Create("Faulty");
+  Thrower& thrower = object.AddComponent<Thrower>();
+  object.AddComponent<Recorder>();
+  Frames(2);
+  EXPECT_EQ(thrower.frames, 2);
+  ASSERT_EQ(Errors().size(), 2u);
+  EXPECT_NE(Errors()[0].context.find("Faulty"), std::string::npos);
+  EXPECT_EQ(std::count(s_Calls.begin(), s_Calls.end(), "r.frame"), 2);
+}
+
+TEST_F(ObjectModelTest, AHookMayDestroyItsOwnObjectAtOnceAndReturn) {
+  SceneObject& object = SceneObject::Create("Gone");
+  SelfDestroyer& destroyer = object.AddComponent<SelfDestroyer>();
+  Ref<SelfDestroyer> ref(destroyer);
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ObjectModelTest, TransformsCompose) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  SceneObject& child = SceneObject::Create("Child");
+  parent.transform().setPosition({1, 0, 0});
+  parent.transform().setEulerAngles({0, 90, 0});
+  child.transform().SetParent(&parent.transform(), false);
+  child.transform().setLocalPosition({0, 0, 2});
+  Vector3 world = child.transform().position();
+  EXPECT_NEAR(world.x, 3, 1e-5);  // heading 90 turns +z into +x
+  EXPECT_NEAR(world.z, 0, 1e-5);
+  Vector3 euler = QuaternionToEuler(EulerToQuaternion({10, 20, 30}));
+  EXPECT_NEAR(euler.x, 10, 1e-3);
+  EXPECT_NEAR(euler.y, 20, 1e-3);
+  EXPECT_NEAR(euler.z, 30, 1e-3);
+  EXPECT_EQ(parent.transform().Find("Child"), &child.transform());
+}
+
+TEST_F(ObjectModelTest, NaNAndZeroVectorsDoNotPoisonTransforms) {
+  SceneObject& object = SceneObject::Create("Steady");
+  object.transform().setPosition({std::nanf(""), 0, 0});
+  object.transform().setForward({0, 0, 0});
+  EXPECT_EQ(object.transform().position(), Vector3(0, 0, 0));
+  EXPECT_EQ(object.transform().rotation(), Quaternion(1, 0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "support/world.h"
+
+#include "engine/core/world.h"
+#include "engine/register.h"
+#include "framework/register.h"
+
+namespace testing_support {
+
+void WorldTest::SetUp() {
+  engine::RegisterEngine();
+  framework::RegisterFramework();
+  engine::World::Reset();
+  engine::Log::SetEchoToStandardError(false);
+  engine::Log::ResetErrorCount();
+  m_Callback = engine::Log::AddCallback([this](const engine::LogEntry& entry) { log.push_back(entry); });
+}
+
+void WorldTest::TearDown() {
+  engine::World::Reset();
+  engine::Log::RemoveCallback(m_Callback);
+  engine::Log::SetEchoToStandardError(true);
+}
+
+void WorldTest::Frames(int count) { engine::World::RunFrames(count); }
+
+std::vector<engine::LogEntry> WorldTest::Errors() const {
+  std::vector<engine::LogEntry> errors;
+  for (const auto& entry : log) {
+    if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception)
+      errors.push_back(entry);
+  }
+  return errors;
+}
+
+bool WorldTest::Logged(engine::LogType type, const std::string& part) const {
+  for (const auto& entry : log) {
+    if (entry.type == type && entry.message.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace testing_support
