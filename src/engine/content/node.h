@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace engine {
+
+/// The deepest nesting of sequences and mappings that a parsed file or record may have. Deeper input is
+/// refused, so that hostile files cannot exhaust the stack while they are read, copied or freed.
+inline constexpr int kMaxNodeDepth = 200;
 
 struct SourceLocation {
   std::shared_ptr<const std::string> file;  // shared by every node of one file
@@ -72,10 +77,15 @@ class Node {
   bool Erase(std::string_view key);
 
   // Typed reads of a scalar; each throws ContentError at this node's location when the text does not fit.
-  bool AsBool() const;             // true, false
-  int64_t AsInt() const;           // decimal only: "010" is ten, "0x10" is an error
-  double AsDouble() const;         // decimal, with .inf, -.inf and .nan
+  bool AsBool() const;                  // true, false
+  int64_t AsInt() const;                // decimal only: "010" is ten, "0x10" is an error
+  double AsDouble() const;              // decimal, with .inf, -.inf and .nan
   const std::string& AsString() const;  // any scalar
+
+  // The same reads without throwing: empty when this is not an unquoted scalar of that form.
+  std::optional<bool> TryBool() const;
+  std::optional<int64_t> TryInt() const;
+  std::optional<double> TryDouble() const;
 
   /// Throws ContentError at this node's location.
   [[noreturn]] void Fail(const std::string& reason) const;
