@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
+#include "engine/tween/register_tweens.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngine() {
   TypeInfo& transform = TypeRegistry::Component<Transform>("Transform");
   (void)transform;
   TypeRegistry::Enum<LoadSceneMode>("LoadSceneMode");
+  RegisterTweens();
 }
 
 }  // namespace engine
