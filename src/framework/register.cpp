@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
+#include "framework/events/register_events.h"
 
 namespace framework {
 
@@ -17,6 +18,7 @@ void RegisterFramework() {
 
   World::AddStage(Stage::Reset, "event bus",
                   [] { Kestrune::Events::GameEventHandler::ClearAllActionEvents(); });
+  RegisterEventTypes();
 }
 
 }  // namespace framework
