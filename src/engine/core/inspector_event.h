@@ -98,7 +98,9 @@ class InspectorEvent {
   Event<Args...>& listeners() { return m_Listeners; }
 
   size_t persistentCallCount() const { return m_Calls ? m_Calls->size() : 0; }
-  const PersistentCall& persistentCall(size_t index) const { return m_Calls->at(index); }
+  const PersistentCall& persistentCall(size_t index) const {
+    return (m_Calls ? *m_Calls : kNoCalls).at(index);
+  }
 
   /// Stored as `calls: [{target, method, argument}]`; the code listeners are not stored.
   void Serialize(Archive& archive) {

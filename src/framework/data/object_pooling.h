@@ -23,56 +23,56 @@ class ObjectPooling {
   /// `instantiateMethod` is needed for every refill and `destroyMethod` for DestroyPool.
   ObjectPooling(InstantiateMethod instantiateMethod, DestroyMethod destroyMethod, ResetState resetMethod = {},
                 PreAddToPool preAddToPool = {}, PreLeavePool preLeavePool = {})
-      : m_InstantiateMethod(std::move(instantiateMethod)),
-        m_DestroyMethod(std::move(destroyMethod)),
-        m_ResetMethod(std::move(resetMethod)),
-        m_PreLeavePool(std::move(preLeavePool)),
-        m_PreAddToPool(std::move(preAddToPool)) {}
+      : instantiateMethod(std::move(instantiateMethod)),
+        destroyMethod(std::move(destroyMethod)),
+        resetMethod(std::move(resetMethod)),
+        preLeavePool(std::move(preLeavePool)),
+        preAddToPool(std::move(preAddToPool)) {}
 
   /// How many objects one refill makes.
-  int PregenerateOffset() const { return m_PregenerateOffset; }
+  int PregenerateOffset() const { return pregenerateOffset; }
   /// Takes only a count above 0.
   void SetPregenerateOffset(int offset) {
-    if (offset > 0) m_PregenerateOffset = offset;
+    if (offset > 0) pregenerateOffset = offset;
   }
 
   /// The last idle object added, reset; refills first when none is idle.
   T Get() {
-    if (m_Pool.empty()) {
-      for (int i = 0; i < m_PregenerateOffset; ++i) Add(m_InstantiateMethod());
+    if (pool.empty()) {
+      for (int i = 0; i < pregenerateOffset; ++i) Add(instantiateMethod());
     }
-    T object = std::move(m_Pool.back());
-    m_Pool.pop_back();
-    if (m_ResetMethod) m_ResetMethod(object);
-    if (m_PreLeavePool) m_PreLeavePool(object);
+    T object = std::move(pool.back());
+    pool.pop_back();
+    if (resetMethod) resetMethod(object);
+    if (preLeavePool) preLeavePool(object);
     return object;
   }
 
   /// Takes an object back (or a new one in).
   void Add(T object) {
-    if (m_PreAddToPool) m_PreAddToPool(object);
-    if (m_ResetMethod) m_ResetMethod(object);
-    m_Pool.push_back(std::move(object));
+    if (preAddToPool) preAddToPool(object);
+    if (resetMethod) resetMethod(object);
+    pool.push_back(std::move(object));
   }
 
   /// Destroys the idle objects, the last added first. The pool is empty afterwards; objects that are
   /// handed out stay their holders'.
   void DestroyPool() {
-    while (!m_Pool.empty()) {
-      T object = std::move(m_Pool.back());
-      m_Pool.pop_back();
-      m_DestroyMethod(object);
+    while (!pool.empty()) {
+      T object = std::move(pool.back());
+      pool.pop_back();
+      destroyMethod(object);
     }
   }
 
  private:
-  InstantiateMethod m_InstantiateMethod;
-  DestroyMethod m_DestroyMethod;
-  ResetState m_ResetMethod;
-  PreLeavePool m_PreLeavePool;
-  PreAddToPool m_PreAddToPool;
-  int m_PregenerateOffset = kDefaultPregenerateOffset;
-  std::vector<T> m_Pool;  // a stack: the back is handed out next
+  InstantiateMethod instantiateMethod;
+  DestroyMethod destroyMethod;
+  ResetState resetMethod;
+  PreLeavePool preLeavePool;
+  PreAddToPool preAddToPool;
+  int pregenerateOffset = kDefaultPregenerateOffset;
+  std::vector<T> pool;  // a stack: the back is handed out next
 };
 
 }  // namespace TarnwickGames::Utils

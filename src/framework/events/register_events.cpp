@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "framework/data/game_object_pool_so.h"
 #include "framework/events/activate_only_raise_event.h"
 #include "framework/events/application_lifecycle_event_notifier.h"
 #include "framework/events/event_channel.h"
@@ -35,6 +36,8 @@ void RegisterEventTypes() {
   TypeRegistry::Asset<ParamsEventChannelSO>("ParamsEventChannelSO");
   TypeInfo& voidChannel = TypeRegistry::Asset<VoidEventChannelSO>("VoidEventChannelSO");
   TypeRegistry::Method(voidChannel, "RaiseEvent", &VoidEventChannelSO::RaiseEvent);
+
+  TypeRegistry::Asset<GameObjectPoolSO>("GameObjectPoolSO");
 
   World::AddStage(Stage::Reset, "shared constants", [] { Const::Reset(); });
 }

@@ -2,8 +2,8 @@
 
 namespace framework {
 
-/// Registers the bus components, the event channels and their enums, and resets the shared constants
-/// with the world.
+/// Registers the bus components, the event channels, the asset pools and their enums, and resets the
+/// shared constants with the world.
 void RegisterEventTypes();
 
 }  // namespace framework

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "engine/content/yaml.h"
 #include "engine/core/component.h"
 #include "engine/core/inspector_event.h"
@@ -31,6 +32,12 @@ class Lamp : public Component {
 };
 class Spotlight : public Lamp {};  // registered without methods of its own
 
+class Switch : public Component {
+ public:
+  InspectorEvent<> onFlip;
+  void Serialize(Archive& archive) override { archive.Field("onFlip", onFlip); }
+};
+
 template <typename... Args>
 struct Holder {
   InspectorEvent<Args...> event;
@@ -47,6 +54,7 @@ class InspectorEventTest : public testing_support::WorldTest {
     TypeRegistry::Method(lamp, "SetLevel", &Lamp::SetLevel);
     TypeRegistry::Method(lamp, "Fail", &Lamp::Fail);
     TypeRegistry::Component<Spotlight>("Tests.Spotlight");
+    TypeRegistry::Component<Switch>("Tests.Switch");
     for (const char* name : {"Hall", "Porch"}) {
       Lamp& lamp = SceneObject::Create(name).AddComponent<Lamp>();
       lamp.setName(name);
@@ -142,6 +150,20 @@ TEST_F(InspectorEventTest, AMethodOfARegisteredBaseTypeIsFound) {
   Read(holder, "event: {calls: [{target: Stage, method: TurnOn}]}");
   holder.event.Invoke();
   EXPECT_EQ(s_Calls, std::vector<std::string>{"Stage.on"});
+}
+
+TEST_F(InspectorEventTest, ACopiedObjectsCallsFollowTheCopy) {
+  SceneObject& room = SceneObject::Create("Room");
+  Lamp& lamp = room.AddComponent<Lamp>();
+  lamp.setName("Lamp");
+  objects.Add("Lamp", lamp);
+  Switch& original = room.AddComponent<Switch>();
+  ReadFields(original, ParseYaml("onFlip: {calls: [{target: Lamp, method: TurnOn}]}", "room.yaml"), &objects);
+
+  SceneObject& copy = Instantiate(room);
+  copy.GetComponent<Lamp>()->setName("Copied lamp");
+  copy.GetComponent<Switch>()->onFlip.Invoke();
+  EXPECT_EQ(s_Calls, std::vector<std::string>{"Copied lamp.on"});
 }
 
 }  // namespace

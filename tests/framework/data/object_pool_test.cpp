@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/data/dictionary_object_pool_so.h"
+#include "framework/data/game_object_pool_so.h"
 #include "framework/data/object_pool_so.h"
 #include "framework/data/object_pooling.h"
 #include "support/world.h"
@@ -198,6 +199,24 @@ TEST_F(AssetPoolTest, AKeyedPoolKeepsAQueuePerKey) {
   pool->Clear();
   EXPECT_EQ(pool->dictionaryCount(), 0);
   EXPECT_EQ(log.size(), 6u);
+}
+
+TEST_F(AssetPoolTest, ASceneObjectPoolCopiesItsTemplateUnderTheAnchorAndDestroysTheCopies) {
+  engine::SceneObject& original = engine::SceneObject::Create("Spark");
+  original.setTag("Effect");
+  engine::SceneObject& anchor = engine::SceneObject::Create("Effects");
+  auto pool = engine::Assets::Make<GameObjectPoolSO>();
+  pool->m_PrefabObject = original;
+  pool->m_PrewarmCount = 3;
+  pool->InitializePool(anchor.transform());
+  ASSERT_EQ(anchor.transform().childCount(), 3u);
+  GameObjectPoolSO::Item spark = pool->Get();
+  EXPECT_EQ(spark->tag(), "Effect");
+  EXPECT_NE(spark.get(), &original);
+  pool->Clear();
+  Frames(1);
+  EXPECT_EQ(anchor.transform().childCount(), 1u) << "the one handed out stays";
+  EXPECT_TRUE(spark);
 }
 
 }  // namespace
