@@ -5,6 +5,7 @@
 #include "framework/data/register_data.h"
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
+#include "framework/events/register_events.h"
 
 namespace framework {
 
@@ -19,6 +20,7 @@ void RegisterFramework() {
 
   World::AddStage(Stage::Reset, "event bus",
                   [] { Kestrune::Events::GameEventHandler::ClearAllActionEvents(); });
+  RegisterEventTypes();
 }
 
 }  // namespace framework

@@ -243,8 +243,14 @@ struct Serializer<Ref<T>> {
       return;
     }
     if (!a.resolver()) n.Fail("a reference cannot be read here");
-    static const RefTarget target{typeid(T).name(),
-                                  [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }};
+    // Any object fits a Ref<Object>; the cast would be a comparison of a reference with null.
+    static const RefTarget target{typeid(T).name(), [](const Object& o) {
+                                    if constexpr (std::is_same_v<T, Object>) {
+                                      return true;
+                                    } else {
+                                      return dynamic_cast<const T*>(&o) != nullptr;
+                                    }
+                                  }};
     v = Ref<T>(static_cast<T*>(Object::Find(a.resolver()->Resolve(n, target))));
   }
   static Node Write(const Ref<T>& v, Archive& a) {
