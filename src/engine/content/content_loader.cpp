@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/yaml.h"
 #include "engine/core/archive.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -426,7 +428,12 @@ class ContentLoader {
         for (const Node& tag : value.items()) S().tags.insert(tag.AsString());
       } else if (key == "layers") {
         if (value.size() > 32) value.Fail("at most 32 layers");
-        for (const Node& layer : value.items()) S().layers.push_back(layer.AsString());
+        std::array<std::string, Layers::kCount> names;
+        for (const Node& layer : value.items()) {
+          names[S().layers.size()] = layer.AsString();
+          S().layers.push_back(layer.AsString());
+        }
+        Layers::SetNames(std::move(names));
       } else {
         value.Fail(fmt::format("unknown project key '{}'", key));
       }
