@@ -2,9 +2,9 @@
 // The program: options, settings, the data folder, preferences, clock and seed, content, the first scene
 // and the frame loop, headless, scripted or paced to real time.
 //
-// Exit status: 0; 1 when a headless or scripted run logged an error or a script command failed; 2 for bad
-// options, settings, content or script, and when the program cannot start (no display, no data folder,
-// the data folder held by another run).
+// Exit status: 0; 1 when a headless or scripted run logged an error or a script command failed, and when
+// an unexpected error stops any run; 2 for bad options, settings, content or script, and when the program
+// cannot start (no display, no data folder, the data folder held by another run).
 
 #include <iosfwd>
 
