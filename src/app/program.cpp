@@ -148,9 +148,19 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
   if (!options.headless && !options.checkContent && !HasDisplay())
     throw CannotStart{"No display: start with --headless, or under a display"};
 
+  engine::SetApplicationVersion(DUSKVANE_VERSION);
+  if (options.checkContent) {
+    // A check reads content only: it needs no data folder and touches no saved state.
+    RegisterAll();
+    OpenContent(options);
+    std::vector<std::string> errors = engine::Content::Check();
+    for (const std::string& error : errors) err << error << '\n';
+    err.flush();
+    return errors.empty() ? kExitSuccess : kExitCannotStart;
+  }
+
   state.lock = LockDataFolder(options);
   const std::filesystem::path dataFolder = std::filesystem::absolute(options.dataDir);
-  engine::SetApplicationVersion(DUSKVANE_VERSION);
   engine::SetPersistentDataFolder(dataFolder);
   if (!options.settingsFile.empty()) engine::SetConfigFolder(options.settingsFile.parent_path());
   engine::Application::SetPersistentDataPath(dataFolder.string());
@@ -162,12 +172,6 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
 
   RegisterAll();
   OpenContent(options);
-  if (options.checkContent) {
-    std::vector<std::string> errors = engine::Content::Check();
-    for (const std::string& error : errors) err << error << '\n';
-    err.flush();
-    return errors.empty() ? kExitSuccess : kExitCannotStart;
-  }
   std::optional<ScriptReader> script = OpenScript(options, in);
 
   StopSignals signals;
