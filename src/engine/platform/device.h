@@ -1,0 +1,35 @@
+#pragma once
+// What the game knows of the machine it runs on, and where it keeps its files.
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// "Duskvane".
+std::string ProductName();
+
+/// The build's version, as the program sets it at start-up (until then DUSKVANE_VERSION when the
+/// engine is compiled with it, else "0.0.0").
+std::string ApplicationVersion();
+void SetApplicationVersion(std::string version);
+
+/// The host name.
+std::string DeviceName();
+/// The machine and the system, "x86_64 Linux".
+std::string DeviceModel();
+
+/// Where data lasts between runs: the folder set by the program, else $XDG_DATA_HOME/duskvane, else
+/// ~/.local/share/duskvane. It is not created here.
+std::filesystem::path PersistentDataFolder();
+void SetPersistentDataFolder(std::filesystem::path folder);
+
+/// Where the settings live: the folder set by the program, else $XDG_CONFIG_HOME/duskvane, else
+/// ~/.config/duskvane.
+std::filesystem::path ConfigFolder();
+void SetConfigFolder(std::filesystem::path folder);
+
+/// Forgets the version and the folders that were set, for a test or a simulated restart.
+void ResetDevice();
+
+}  // namespace engine
