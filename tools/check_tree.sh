@@ -10,7 +10,7 @@ if [ -n "$files" ]; then
     echo "Not formatted (run clang-format -i): $unformatted" >&2
     status=1
   fi
-  bare=$(grep -nE '\bco_yield\b' $files | grep -v 'co_yield std::move(yielded_)' || true)
+  bare=$(grep -nE '\bco_yield\b' $files | grep -v 'co_yield std::move(yielded_)' | grep -vE '^[^:]+:[0-9]+:\s*//' || true)
   if [ -n "$bare" ]; then
     echo "Yield through YIELD(...), never a bare co_yield:" >&2
     echo "$bare" >&2

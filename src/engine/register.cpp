@@ -3,6 +3,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+#include "engine/platform/player_prefs.h"
 
 namespace engine {
 
@@ -14,6 +16,8 @@ void RegisterEngine() {
   TypeInfo& transform = TypeRegistry::Component<Transform>("Transform");
   (void)transform;
   TypeRegistry::Enum<LoadSceneMode>("LoadSceneMode");
+  // A reset world starts with empty preferences; the program installs the data folder's store.
+  World::AddStage(Stage::Reset, "preferences", [] { PlayerPrefs::Use(nullptr); });
 }
 
 }  // namespace engine

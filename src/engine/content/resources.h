@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/content/data_asset.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 
-class SceneObject;
-class Transform;
 class Template;
 
 class Resources {

@@ -18,7 +18,8 @@
 
 #include "engine/core/object.h"
 
-/// The only way to yield: g++ 12 destroys temporaries inside co_yield twice, so name the value first.
+/// The only way to yield: g++ 12 destroys temporaries inside a yield expression twice, so name the value
+/// first.
 #define YIELD(...)                 \
   do {                             \
     auto yielded_ = (__VA_ARGS__); \

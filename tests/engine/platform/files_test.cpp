@@ -8,7 +8,7 @@
 #include <csignal>
 #include <string>
 
-#include "engine/platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/platform/files.h"
-#include "engine/platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

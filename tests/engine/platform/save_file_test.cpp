@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/platform/files.h"
-#include "engine/platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,178 @@
+// Content: assets, templates with overrides and references that follow the tree, scenes, copies of live
+// objects, and strict errors that say file and line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/content/content.h"
+#include "engine/content/data_asset.h"
+#include "engine/content/resources.h"
+#include "engine/core/archive.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "support/temp_folder.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace engine;
+
+class Speed : public DataAsset {
+ public:
+  float value = 0;
+  int loads = 0;
+  void Serialize(Archive& archive) override { archive.Field("value", value); }
+
+ protected:
+  void OnAfterLoad() override { ++loads; }
+};
+
+class Mover : public Component {
+ public:
+  int steps = 1;
+  Ref<Speed> speed;
+  Ref<SceneObject> target;
+  Ref<Mover> partner;
+  bool awakeSawFields = false;
+  void Serialize(Archive& archive) override {
+    archive.Field("steps", steps);
+    archive.Field("speed", speed);
+    archive.Field("target", target);
+    archive.Field("partner", partner);
+  }
+
+ protected:
+  void OnCreate() override { awakeSawFields = static_cast<bool>(speed); }
+};
+
+class ContentLoaderTest : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    TypeRegistry::Asset<Speed>("Tests.Speed");
+    TypeRegistry::Component<Mover>("Tests.Mover");
+  }
+  void TearDown() override {
+    Content::Close();
+    WorldTest::TearDown();
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((folder / path).parent_path());
+    std::ofstream(folder / path) << text;
+  }
+  void WriteGame() {
+    Write("project.yaml", "scenes: [Main]\nlayers: [Default, Characters]\n");
+    Write("assets/fast.yaml", "asset:\n  type: Speed\n  value: 4.5\n");
+    Write("assets/speeds.yaml", "assets:\n  - name: Slow\n    type: Speed\n    value: 1\n");
+    Write("templates/gun.yaml",
+          "template:\n  name: Gun\n  components:\n    - type: Mover\n      target: /\n");
+    Write("templates/guard.yaml",
+          "template:\n"
+          "  name: Guard\n"
+          "  layer: Characters\n"
+          "  components:\n"
+          "    - type: Mover\n"
+          "      steps: 2\n"
+          "      speed: assets/fast\n"
+          "      target: /Hand/Gun\n"
+          "  children:\n"
+          "    - name: Hand\n"
+          "      children:\n"
+          "        - template: templates/gun\n");
+    Write("scenes/main.yaml",
+          "scene: Main\n"
+          "objects:\n"
+          "  - name: Door\n"
+          "    position: [1, 2, 3]\n"
+          "  - template: templates/guard\n"
+          "    name: Guard A\n"
+          "    components:\n"
+          "      - type: Mover\n"
+          "        speed: assets/speeds#Slow\n"
+          "        partner: /Guard A\n");
+  }
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(ContentLoaderTest, ASceneInstantiatesTemplatesWithOverridesAndReferencesFollowTheirTree) {
+  WriteGame();
+  Content::Open(folder.path());
+  Scene* scene = Scenes::LoadSceneNow("Main");
+  ASSERT_NE(scene, nullptr);
+  SceneObject* guard = SceneObject::Find("Guard A");
+  ASSERT_NE(guard, nullptr);
+  Mover* mover = guard->GetComponent<Mover>();
+  ASSERT_NE(mover, nullptr);
+  EXPECT_EQ(mover->steps, 2) << "the template's value stays where the scene does not override it";
+  EXPECT_EQ(mover->speed->value, 1.0f) << "the scene's override wins";
+  EXPECT_EQ(mover->partner.get(), mover);
+  EXPECT_TRUE(mover->awakeSawFields) << "every field is set before OnCreate";
+  ASSERT_TRUE(mover->target);
+  EXPECT_EQ(mover->target->HierarchyPath(), "Guard A/Hand/Gun");
+  EXPECT_EQ(guard->layer(), 1);
+  Mover* gun = mover->target->GetComponent<Mover>();
+  EXPECT_EQ(gun->target.get(), mover->target.get()) << "\"/\" in the gun's own file is the gun";
+  EXPECT_EQ(SceneObject::Find("Door")->transform().position(), Vector3(1, 2, 3));
+  EXPECT_TRUE(Content::Check().empty());
+}
+
+TEST_F(ContentLoaderTest, AssetsLoadOnceAndACopyOfALiveObjectKeepsItsInnerReferences) {
+  WriteGame();
+  Content::Open(folder.path());
+  Speed* fast = static_cast<Speed*>(Content::FindAsset("assets/fast"));
+  ASSERT_NE(fast, nullptr);
+  EXPECT_EQ(Content::FindAsset("assets/fast"), fast);
+  EXPECT_EQ(fast->loads, 1);
+  SceneObject& original = Instantiate(*Content::FindTemplate("templates/guard"));
+  SceneObject& copy = Instantiate(original);
+  Mover* copied = copy.GetComponent<Mover>();
+  EXPECT_EQ(copied->speed.get(), fast) << "references outside the tree stay";
+  EXPECT_EQ(copied->target->HierarchyPath(), "Guard/Hand/Gun");
+  EXPECT_NE(copied->target.get(), original.GetComponent<Mover>()->target.get())
+      << "inner references follow the copy";
+}
+
+struct BrokenCase {
+  const char* file;
+  const char* text;
+  const char* expected;  // the end of "file:line: reason"
+};
+
+class BrokenContentTest : public ContentLoaderTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenContentTest, IsReportedWithFileAndLine) {
+  WriteGame();
+  Write(GetParam().file, GetParam().text);
+  std::vector<std::string> errors;
+  try {
+    Content::Open(folder.path());
+    errors = Content::Check();
+  } catch (const ContentError& error) {
+    errors.push_back(error.what());
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenContentTest,
+    ::testing::Values(
+        BrokenCase{"assets/bad.yaml", "asset:\n  type: Speed\n  valu: 3\n",
+                   "bad.yaml:3: unknown field 'valu'"},
+        BrokenCase{"assets/bad.yaml", "asset:\n  type: Nope\n", "bad.yaml:2: unknown type 'Nope'"},
+        BrokenCase{"templates/bad.yaml",
+                   "template:\n  name: X\n  components:\n    - type: Mover\n      speed: assets/none\n",
+                   "bad.yaml:5: no asset 'assets/none'"},
+        BrokenCase{"templates/bad.yaml",
+                   "template:\n  name: X\n  components:\n    - type: Mover\n      target: /Missing\n",
+                   "bad.yaml:5: no object '/Missing'"},
+        BrokenCase{"templates/loop.yaml",
+                   "template:\n  name: X\n  children:\n    - template: templates/loop\n", "contains itself"},
+        BrokenCase{"templates/bad.yaml", "template:\n  name: X\n  colour: red\n",
+                   "bad.yaml:3: unknown object key 'colour'"},
+        BrokenCase{"scenes/bad.yaml", "scene: Other\nobjects:\n  - name: A\n    tag: Nobody\n",
+                   "bad.yaml:4: unknown tag 'Nobody'"}));
+
+}  // namespace
