@@ -23,7 +23,7 @@ class TGFileLogHandler {
   /// Opens the run's file and starts copying the log into it. Throws when the file cannot be opened.
   static void Initialize(const LogConfig& logConfig);
 
-  /// "{product}_{version}_{device name}_{device model}_{ddMMHHmmsstt}.log"; each part is made safe as
+  /// "{product}_{version}_{device name}_{device model}_{ddMMHHmmsstt}.log"; each piece is made safe as
   /// a file name, so that a device's name cannot point outside the folder.
   static std::string LogFileName(std::string_view product, std::string_view version,
                                  std::string_view deviceName, std::string_view deviceModel,
