@@ -82,6 +82,7 @@ class ProgramTest : public testing_support::WorldTest {
 
   void TearDown() override {
     Probe::onFrame = nullptr;
+    for (const char* hook : {"probe", "prefs", "fails"}) engine::StartupHooks::Remove(hook);
     WorldTest::TearDown();
   }
 
@@ -139,9 +140,11 @@ TEST_F(ProgramTest, ScriptAnswersEachCommandAndDumpsTheWorld) {
 
   nlohmann::json dump = nlohmann::json::parse(lines[1]);
   EXPECT_EQ(dump["frame"], 2);
-  EXPECT_EQ(dump["scenes"], nlohmann::json::array({"Main"}));
+  EXPECT_EQ(dump["scenes"], nlohmann::json::array({"Main", "DontDestroyOnLoad"}))
+      << "the start-up object is kept";
   EXPECT_EQ(dump["prefs"], nlohmann::json({{"runs", "1"}}));
-  ASSERT_EQ(dump["objects"].size(), 2u) << lines[1];  // the inactive object is left out
+  ASSERT_EQ(dump["objects"].size(), 3u) << lines[1];  // the inactive object is left out
+  EXPECT_EQ(dump["objects"][2]["path"], "DontDestroyOnLoad:GameManager");
   const nlohmann::json& player = dump["objects"][0];
   EXPECT_EQ(player["path"], "Main:Player");
   EXPECT_EQ(player["tag"], "Player");

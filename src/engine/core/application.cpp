@@ -39,7 +39,17 @@ void ForEachActiveComponent(F&& call) {
 }  // namespace
 
 void StartupHooks::Add(StartupPhase phase, std::string name, std::function<void()> hook) {
+  for (Hook& existing : s_Hooks) {
+    if (existing.name == name) {
+      existing = {phase, std::move(name), std::move(hook)};
+      return;
+    }
+  }
   s_Hooks.push_back({phase, std::move(name), std::move(hook)});
+}
+
+void StartupHooks::Remove(std::string_view name) {
+  std::erase_if(s_Hooks, [name](const Hook& hook) { return hook.name == name; });
 }
 
 void StartupHooks::Run(StartupPhase phase) {

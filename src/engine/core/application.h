@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,7 +15,10 @@ enum class StartupPhase {
 
 class StartupHooks {
  public:
+  /// Hooks are registrations that outlive a reset of the world; a second hook of the same name
+  /// replaces the first.
   static void Add(StartupPhase phase, std::string name, std::function<void()> hook);
+  static void Remove(std::string_view name);
   /// Runs each hook of the phase once, in the order added, each in the engine's guard.
   static void Run(StartupPhase phase);
   static void Reset();

@@ -189,7 +189,6 @@ void World::Reset() {
   Time::Reset();
   Input::Reset();
   Application::Reset();
-  StartupHooks::Reset();
 }
 
 }  // namespace engine

@@ -4,10 +4,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
+#include "framework/events/application_lifecycle_event_code.h"
 #include "framework/helpers/inspector_attributes.h"
-
-ENGINE_ENUM(ApplicationLifecycleEventCode, int, OnApplicationFocus = 0, OnApplicationPause = 1,
-            OnApplicationQuit = 2)
 
 template <>
 struct AttributesOf<ApplicationLifecycleEventCode> {
