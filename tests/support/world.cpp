@@ -12,7 +12,11 @@ void WorldTest::SetUp() {
   engine::World::Reset();
   engine::Log::SetEchoToStandardError(false);
   engine::Log::ResetErrorCount();
-  m_Callback = engine::Log::AddCallback([this](const engine::LogEntry& entry) { log.push_back(entry); });
+  // The log may be written from any thread.
+  m_Callback = engine::Log::AddCallback([this](const engine::LogEntry& entry) {
+    std::lock_guard lock(m_LogLock);
+    log.push_back(entry);
+  });
 }
 
 void WorldTest::TearDown() {

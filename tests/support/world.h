@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class WorldTest : public ::testing::Test {
 
  private:
   int m_Callback = 0;
+  std::mutex m_LogLock;
 };
 
 }  // namespace testing_support
