@@ -3,6 +3,8 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/clock_access.h"
+#include "framework/data/date_time_utils.h"
+#include "framework/data/pref_variables.h"
 #include "framework/data/saved_data.h"
 #include "framework/data/saved_data_manager.h"
 #include "framework/data/serializable_scriptable_object.h"
@@ -11,13 +13,21 @@ namespace framework {
 
 void RegisterPersistenceTypes() {
   using namespace engine;
+  TypeRegistry::Asset<PPrefBoolVariable>("PPrefBoolVariable");
+  TypeRegistry::Asset<PPrefIntVariable>("PPrefIntVariable");
+  TypeRegistry::Asset<PPrefFloatVariable>("PPrefFloatVariable");
+  TypeRegistry::Asset<PPrefStringVariable>("PPrefStringVariable");
+  TypeRegistry::Asset<PPrefDatetimeVariable>("PPrefDatetimeVariable");
+  TypeRegistry::Component<DateTimeUtils>("DateTimeUtils");
+
   TypeRegistry::Enum<SaveEncryptionType>("SaveEncryptionType");
   TypeRegistry::Asset<SerializableScriptableObject>("SerializableScriptableObject");
   TypeRegistry::Asset<SavedDataSO<>>("SavedDataSO");
   TypeRegistry::Component<SavedDataManager>("SavedDataManager");
 
-  World::AddStage(Stage::Reset, "saved data and clock", [] {
+  World::AddStage(Stage::Reset, "persistence and clock", [] {
     SavedDataSO<>::ResetEncryptionPassword();
+    DateTimeUtils::Reset();
     UseClock(nullptr);
   });
 }

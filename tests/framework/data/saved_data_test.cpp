@@ -8,7 +8,6 @@
 #include <csignal>
 #include <functional>
 
-#include <map>
 #include <memory>
 
 #include "engine/content/yaml.h"
@@ -19,6 +18,7 @@
 #include "engine/platform/save_file.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/temp_folder.h"
+#include "framework/data/name_resolver.h"
 #include "framework/data/saved_data_manager.h"
 #include "support/world.h"
 
@@ -46,16 +46,6 @@ class MedalsSO : public SavedDataSO<Medals> {
   }
 };
 
-/// Resolves references stored as names of the objects that a test lists.
-class NameResolver : public engine::ReferenceResolver {
- public:
-  std::map<std::string, engine::ObjectHandle> objects;
-  engine::ObjectHandle Resolve(const engine::Node& stored, const engine::RefTarget&) override {
-    return objects.at(stored.AsString());
-  }
-  engine::Node Store(engine::ObjectHandle) override { return engine::Node::Null(); }
-};
-
 class SavedDataTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
@@ -71,7 +61,7 @@ class SavedDataTest : public testing_support::WorldTest {
     auto asset = engine::Assets::Make<MedalsSO>();
     asset->setName(name);
     engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"));
-    m_Resolver.objects[name] = asset->handle();
+    m_Resolver.Add(*asset);
     return asset;
   }
   std::shared_ptr<MedalsSO> Plain(const std::string& file = "arena.save",
@@ -101,7 +91,7 @@ class SavedDataTest : public testing_support::WorldTest {
   }
 
   engine::testing::TempFolder m_Folder;
-  NameResolver m_Resolver;
+  testing_support::NameResolver m_Resolver;
 };
 
 TEST_F(SavedDataTest, FirstReadGivesTheDefaultRecordAndWritesNothing) {
