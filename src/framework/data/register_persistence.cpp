@@ -5,6 +5,9 @@
 #include "engine/platform/clock_access.h"
 #include "framework/data/date_time_utils.h"
 #include "framework/data/pref_variables.h"
+#include "framework/data/range_progress_so.h"
+#include "framework/data/range_value.h"
+#include "framework/data/range_variable.h"
 #include "framework/data/saved_data.h"
 #include "framework/data/saved_data_manager.h"
 #include "framework/data/serializable_scriptable_object.h"
@@ -19,6 +22,18 @@ void RegisterPersistenceTypes() {
   TypeRegistry::Asset<PPrefStringVariable>("PPrefStringVariable");
   TypeRegistry::Asset<PPrefDatetimeVariable>("PPrefDatetimeVariable");
   TypeRegistry::Component<DateTimeUtils>("DateTimeUtils");
+
+  TypeRegistry::Value<RangeFloatValue>("RangeFloatValue");
+  TypeRegistry::Value<RangeIntValue>("RangeIntValue");
+  TypeRegistry::Value<RangeVector3Value>("RangeVector3Value");
+  TypeRegistry::Asset<RangeFloatVariable>("RangeFloatVariable");
+  TypeRegistry::Asset<RangeIntVariable>("RangeIntVariable");
+  TypeRegistry::Asset<RangeVector3Variable>("RangeVector3Variable");
+  TypeRegistry::Asset<RangePPrefIntVariable>("RangePPrefIntVariable");
+  TypeRegistry::Asset<RangeFloatProgressSO>("RangeFloatProgressSO");
+  TypeRegistry::Asset<RangeIntProgressSO>("RangeIntProgressSO");
+  TypeRegistry::Asset<RangePPrefFloatProgressSO>("RangePPrefFloatProgressSO");
+  TypeRegistry::Asset<RangePPrefIntProgressSO>("RangePPrefIntProgressSO");
 
   TypeRegistry::Enum<SaveEncryptionType>("SaveEncryptionType");
   TypeRegistry::Asset<SerializableScriptableObject>("SerializableScriptableObject");

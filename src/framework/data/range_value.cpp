@@ -1,0 +1,99 @@
+#include "framework/data/range_value.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <typeindex>
+
+#include "engine/core/type_registry.h"
+#include "engine/platform/locale.h"
+
+namespace {
+
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+float InverseLerp(float min, float max, float value) {
+  if (min == max) return 0.0f;
+  return Clamp01((value - min) / (max - min));
+}
+
+float Lerp(float min, float max, float weight) { return min + Clamp01(weight) * (max - min); }
+
+std::string Text(float value) { return engine::FormatNumber(value, ""); }
+std::string Text(int32_t value) { return engine::FormatInteger(value, ""); }
+std::string Text(engine::Vector3 value) {
+  return fmt::format("({}, {}, {})", Text(value.x), Text(value.y), Text(value.z));
+}
+
+// The angle test keeps the constants of the authored behaviour: a zero-length product counts as no angle,
+// and an angle counts as zero only under a relative test with a floor of eight of the smallest floats.
+constexpr float kMinAngleDenominator = 1e-15f;
+constexpr float kDegreesPerRadian = 57.29578f;
+
+float AngleDegrees(engine::Vector3 a, engine::Vector3 b) {
+  const float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
+  if (denominator < kMinAngleDenominator) return 0.0f;
+  const float cosine = std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f);
+  return std::acos(cosine) * kDegreesPerRadian;
+}
+
+bool ApproximatelyZero(float value) {
+  return std::fabs(value) <
+         std::max(0.000001f * std::fabs(value), std::numeric_limits<float>::denorm_min() * 8.0f);
+}
+
+}  // namespace
+
+template <typename T>
+std::string RangeValue<T>::ToString() const {
+  const engine::TypeInfo* type = engine::TypeRegistry::Find(std::type_index(typeid(*this)));
+  return fmt::format("{} [{}, {}]", type ? type->name : std::string("RangeValue"), Text(m_RuntimeMinValue),
+                     Text(m_RuntimeMaxValue));
+}
+
+float RangeFloatValue::CalcInverseLerpValue(float value) const {
+  return InverseLerp(m_RuntimeMinValue, m_RuntimeMaxValue, value);
+}
+float RangeFloatValue::CalcInterpolatedValue(float weight) const {
+  return Lerp(m_RuntimeMinValue, m_RuntimeMaxValue, weight);
+}
+bool RangeFloatValue::IsOutOfRange(float value) const {
+  return value < m_RuntimeMinValue || value > m_RuntimeMaxValue;
+}
+
+float RangeIntValue::CalcInverseLerpValue(int32_t value) const {
+  return InverseLerp(float(m_RuntimeMinValue), float(m_RuntimeMaxValue), float(value));
+}
+int32_t RangeIntValue::CalcInterpolatedValue(float weight) const {
+  // nearbyint rounds halves to even; the clamp keeps bounds near the integer limits defined.
+  const double rounded = std::nearbyint(Lerp(float(m_RuntimeMinValue), float(m_RuntimeMaxValue), weight));
+  return static_cast<int32_t>(std::clamp(rounded, double(INT32_MIN), double(INT32_MAX)));
+}
+bool RangeIntValue::IsOutOfRange(int32_t value) const {
+  return value < m_RuntimeMinValue || value > m_RuntimeMaxValue;
+}
+
+bool RangeVector3Value::IsOutOfRange(engine::Vector3 value) const {
+  const engine::Vector3 offset = value - m_RuntimeMinValue;
+  const engine::Vector3 span = m_RuntimeMaxValue - m_RuntimeMinValue;
+  if (!ApproximatelyZero(AngleDegrees(offset, span))) return true;
+  return glm::length(offset) > glm::length(span);
+}
+float RangeVector3Value::CalcInverseLerpValue(engine::Vector3 value) const {
+  if (IsOutOfRange(value)) return 0.0f;
+  const engine::Vector3 offset = value - m_RuntimeMinValue;
+  const engine::Vector3 span = m_RuntimeMaxValue - m_RuntimeMinValue;
+  const float squaredLength = glm::dot(span, span);
+  if (squaredLength == 0.0f) return 0.0f;  // the value is the one point of an empty range
+  return Clamp01(glm::dot(offset, span) / squaredLength);
+}
+engine::Vector3 RangeVector3Value::CalcInterpolatedValue(float weight) const {
+  return m_RuntimeMinValue + Clamp01(weight) * (m_RuntimeMaxValue - m_RuntimeMinValue);
+}
+
+template class RangeValue<float>;
+template class RangeValue<int32_t>;
+template class RangeValue<engine::Vector3>;
