@@ -186,7 +186,12 @@ TEST_F(SavedDataTest, TwoKeysShareAFileAndDeleteRemovesBoth) {
 // kept beside the data folder's files, so that the next load starts from the default record.
 TEST_F(SavedDataTest, AnUnreadableSaveIsReportedAndMovedAsideIntact) {
   const std::pair<const char*, std::function<void()>> damages[] = {
-      {"truncated", [&] { engine::WriteFileAtomically(File("leaderboard.save"), "DVSAVE\x01short"); }},
+      {"truncated",
+       [&] {
+         std::string bytes = ReadFile(File("leaderboard.save"));
+         bytes.resize(bytes.size() - 5);
+         engine::WriteFileAtomically(File("leaderboard.save"), bytes);
+       }},
       {"tampered",
        [&] {
          std::string bytes = ReadFile(File("leaderboard.save"));
