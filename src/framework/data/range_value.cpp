@@ -28,8 +28,8 @@ std::string Text(engine::Vector3 value) {
   return fmt::format("({}, {}, {})", Text(value.x), Text(value.y), Text(value.z));
 }
 
-// The angle test keeps the constants of the authored behaviour: a zero-length product counts as no angle,
-// and an angle counts as zero only under a relative test with a floor of eight of the smallest floats.
+// A zero-length product counts as no angle, and an angle counts as zero only under a relative test with a
+// floor of eight of the smallest floats: so a value counts as on the line only where the arithmetic says so.
 constexpr float kMinAngleDenominator = 1e-15f;
 constexpr float kDegreesPerRadian = 57.29578f;
 

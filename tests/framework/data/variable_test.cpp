@@ -13,6 +13,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/curve.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
 #include "framework/data/hashtable_bundle_variable_reference.h"
 #include "framework/data/variables.h"
 #include "framework/events/hashtable_bundle.h"
@@ -226,6 +227,23 @@ TEST_F(VariableTest, SubclassesReplaceTheReadAndTheEqualityThatWritesAndConversi
   base.setValue(4);
   EXPECT_EQ(int(base), 8) << "the conversion reads through the override";
   EXPECT_EQ(ChangesWhileWriting(base, {6, 7}), 1);
+}
+
+TEST_F(VariableTest, ContentNamesTheAssetTypesAndReadsThemIntoNewAssets) {
+  for (const char* name :
+       {"BoolVariable", "IntVariable", "FloatVariable", "StringVariable", "Vector3Variable", "ColorVariable",
+        "AnimationCurveVariable", "GameObjectVariable", "ScriptableObjectVariable", "FloatVariableReference",
+        "GameObjectVariableReference", "GenericVariableReference", "HashtableBundleVariableReference",
+        "GameObjectListSO", "ScriptableObjectListSO"}) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(std::string_view(name));
+    ASSERT_TRUE(type && type->createObject) << name;
+    EXPECT_EQ(type->kind, engine::TypeKind::Asset) << name;
+  }
+  std::unique_ptr<engine::Object> made =
+      engine::TypeRegistry::Find(std::string_view("BoolVariable"))->createObject();
+  auto& flag = dynamic_cast<BoolVariable&>(*made);
+  Load(flag, "m_InitialValue: true\n");
+  EXPECT_TRUE(flag.value());
 }
 
 }  // namespace
