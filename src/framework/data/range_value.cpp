@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <typeindex>
 
 #include "engine/core/type_registry.h"
@@ -28,21 +27,18 @@ std::string Text(engine::Vector3 value) {
   return fmt::format("({}, {}, {})", Text(value.x), Text(value.y), Text(value.z));
 }
 
-// A zero-length product counts as no angle, and an angle counts as zero only under a relative test with a
-// floor of eight of the smallest floats: so a value counts as on the line only where the arithmetic says so.
-constexpr float kMinAngleDenominator = 1e-15f;
-constexpr float kDegreesPerRadian = 57.29578f;
+// A zero-length product counts as no angle. The angle is taken in double precision and counts as zero
+// below a ten-thousandth of a degree: a value on the segment, rounded to floats, stays within a few
+// millionths of a degree of it, while an exact test in floats put about a fifth of such values off the line.
+constexpr double kMinAngleDenominator = 1e-15;
+constexpr double kOnLineDegrees = 1e-4;
 
-float AngleDegrees(engine::Vector3 a, engine::Vector3 b) {
-  const float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (denominator < kMinAngleDenominator) return 0.0f;
-  const float cosine = std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f);
-  return std::acos(cosine) * kDegreesPerRadian;
-}
-
-bool ApproximatelyZero(float value) {
-  return std::fabs(value) <
-         std::max(0.000001f * std::fabs(value), std::numeric_limits<float>::denorm_min() * 8.0f);
+double AngleDegrees(engine::Vector3 a, engine::Vector3 b) {
+  const glm::dvec3 da(a), db(b);
+  const double denominator = std::sqrt(glm::dot(da, da) * glm::dot(db, db));
+  if (denominator < kMinAngleDenominator) return 0.0;
+  const double cosine = std::clamp(glm::dot(da, db) / denominator, -1.0, 1.0);
+  return glm::degrees(std::acos(cosine));
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ bool RangeIntValue::IsOutOfRange(int32_t value) const {
 bool RangeVector3Value::IsOutOfRange(engine::Vector3 value) const {
   const engine::Vector3 offset = value - m_RuntimeMinValue;
   const engine::Vector3 span = m_RuntimeMaxValue - m_RuntimeMinValue;
-  if (!ApproximatelyZero(AngleDegrees(offset, span))) return true;
+  if (AngleDegrees(offset, span) >= kOnLineDegrees) return true;
   return glm::length(offset) > glm::length(span);
 }
 float RangeVector3Value::CalcInverseLerpValue(engine::Vector3 value) const {

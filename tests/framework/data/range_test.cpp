@@ -84,6 +84,15 @@ TEST_F(RangeTest, AVectorRangeIsTheSegmentBetweenItsBounds) {
 
   const RangeVector3Value diagonal(Vector3(1, 1, 1), Vector3(3, 3, 3));
   EXPECT_EQ(diagonal.CalcInverseLerpValue(Vector3(2, 2, 2)), 0.5f);
+  // Points on a slanted segment, rounded to floats, are on it; a hundredth off is not.
+  const RangeVector3Value slanted(Vector3(-1.3f, 2.7f, 0.4f), Vector3(7.9f, -3.1f, 5.3f));
+  for (int step = 0; step <= 20; ++step) {
+    const float t = step / 20.0f;
+    const Vector3 onSegment = slanted.CalcInterpolatedValue(t);
+    EXPECT_FALSE(slanted.IsOutOfRange(onSegment)) << t;
+    EXPECT_NEAR(slanted.CalcInverseLerpValue(onSegment), t, 1e-5f);
+    EXPECT_TRUE(slanted.IsOutOfRange(onSegment + Vector3(0, 0.01f, 0))) << t;
+  }
   const RangeVector3Value point(Vector3(1, 2, 3), Vector3(1, 2, 3));
   EXPECT_EQ(point.CalcInverseLerpValue(Vector3(1, 2, 3)), 0.0f);
   EXPECT_TRUE(point.IsOutOfRange(Vector3(1, 2, 4)));
