@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "framework/core/register_core.h"
 #include "framework/data/register_data.h"
+#include "framework/data/register_persistence.h"
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
@@ -22,6 +23,7 @@ void RegisterFramework() {
 
   RegisterCoreTypes();
   RegisterDataTypes();
+  RegisterPersistenceTypes();
   RegisterEventTypes();
 }
 

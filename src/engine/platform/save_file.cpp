@@ -208,8 +208,9 @@ Contents Read(const SaveFileSettings& settings, const std::filesystem::path& pat
   const bool encrypted = IsEncrypted(bytes);
   if (settings.encryption == SaveEncryption::Aes) {
     if (!encrypted) Fail(path, fmt::format("save file {} should be encrypted but is not", path.string()));
-    contents.salt = SaltOf(bytes);
-    bytes = Decrypt(bytes, settings.password, path);
+    const Salt salt = bytes.size() >= kMinEncryptedBytes ? SaltOf(bytes) : Salt{};
+    bytes = Decrypt(bytes, settings.password, path);  // checks the length first
+    contents.salt = salt;
   } else if (encrypted) {
     Fail(path, fmt::format("save file {} is encrypted but its settings ask for none", path.string()));
   }
