@@ -25,6 +25,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "framework/data/saved_data.h"
 
 #ifndef DUSKVANE_VERSION
 #define DUSKVANE_VERSION "0.0.0"
@@ -171,6 +172,7 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
   engine::Random::InitState(MakeSeed(options));
 
   RegisterAll();
+  SavedDataSO<>::SetEncryptionPassword(state.settings.savePassword());
   OpenContent(options);
   std::optional<ScriptReader> script = OpenScript(options, in);
 

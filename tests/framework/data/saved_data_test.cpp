@@ -17,9 +17,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/save_file.h"
 #include "engine/platform/settings.h"
-#include "engine/platform/temp_folder.h"
 #include "framework/data/name_resolver.h"
 #include "framework/data/saved_data_manager.h"
+#include "support/temp_folder.h"
 #include "support/world.h"
 
 namespace {
