@@ -13,7 +13,8 @@
 
 namespace {
 
-std::string& Password() {
+/// The one password of the saved-data layer; its default is the setting's default.
+std::string& k_EncryptionPassword() {
   static std::string password = engine::kDefaultSavePassword;
   return password;
 }
@@ -32,9 +33,11 @@ std::string MoveAside(const engine::SaveFile& file, const std::string& reason) {
 
 }  // namespace
 
-const std::string& SavedDataSO<void>::encryptionPassword() { return Password(); }
-void SavedDataSO<void>::SetEncryptionPassword(std::string password) { Password() = std::move(password); }
-void SavedDataSO<void>::ResetEncryptionPassword() { Password() = engine::kDefaultSavePassword; }
+const std::string& SavedDataSO<void>::encryptionPassword() { return k_EncryptionPassword(); }
+void SavedDataSO<void>::SetEncryptionPassword(std::string password) {
+  k_EncryptionPassword() = std::move(password);
+}
+void SavedDataSO<void>::ResetEncryptionPassword() { k_EncryptionPassword() = engine::kDefaultSavePassword; }
 
 void SavedDataSO<void>::Serialize(engine::Archive& archive) {
   SerializableScriptableObject::Serialize(archive);
@@ -46,7 +49,7 @@ void SavedDataSO<void>::Serialize(engine::Archive& archive) {
 engine::SaveFileSettings SavedDataSO<void>::FileSettings() const {
   const auto encryption = m_EncryptionType == SaveEncryptionType::AES ? engine::SaveEncryption::Aes
                                                                       : engine::SaveEncryption::None;
-  return {m_SaveFileName, encryption, Password(), SaveFolder()};
+  return {m_SaveFileName, encryption, k_EncryptionPassword(), SaveFolder()};
 }
 
 bool SavedDataSO<void>::IsSaveFileExist() {
