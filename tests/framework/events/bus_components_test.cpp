@@ -201,9 +201,10 @@ TEST_F(BusComponentsTest, ADelayedShowRunsOnARunnerBesideTheObject) {
   Frames(2);
   EXPECT_TRUE(object.activeSelf());
 
+  auto runnerComponent = shown.coroutineRunner;  // `shown` goes with its object
   engine::Destroy(&object);
   Frames(1);
-  EXPECT_FALSE(shown.coroutineRunner);
+  EXPECT_FALSE(runnerComponent);
   EXPECT_EQ(SceneObject::Find("Panel/CoroutineRunnerTemp"), &runner) << "the runner's object stays";
   GameEventHandler::Invoke(DoorCode::Opened);
   EXPECT_TRUE(Errors().empty());
