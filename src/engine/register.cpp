@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/render/register_rendering.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterEngine() {
   TypeRegistry::Enum<LoadSceneMode>("LoadSceneMode");
   // A reset world starts with empty preferences; the program installs the data folder's store.
   World::AddStage(Stage::Reset, "preferences", [] { PlayerPrefs::Use(nullptr); });
+  RegisterRendering();
 }
 
 }  // namespace engine
