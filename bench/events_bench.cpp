@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/type_registry.h"
+#include "framework/events/game_event_handler.h"
 
 namespace {
 
@@ -31,8 +33,27 @@ void EventRaise(benchmark::State& state) {
   benchmark::DoNotOptimize(listeners.front().calls);
 }
 
+ENGINE_ENUM(BenchCode, int, Raised = 0)
+
+struct BusListener {
+  int calls = 0;
+  void Heard(const Kestrune::Events::ObjectArray& payload) { calls += int(payload.size()); }
+};
+
+void BusInvoke(benchmark::State& state) {
+  using Kestrune::Events::GameEventHandler;
+  std::vector<BusListener> listeners(size_t(state.range(0)));
+  for (auto& listener : listeners)
+    GameEventHandler::AddActionEvent(BenchCode::Raised, &listener, &BusListener::Heard);
+  const Kestrune::Events::ObjectArray payload{1};
+  for (auto _ : state) GameEventHandler::Invoke(BenchCode::Raised, payload);
+  benchmark::DoNotOptimize(listeners.front().calls);
+  GameEventHandler::ClearAllActionEvents();
+}
+
 }  // namespace
 
 BENCHMARK(FunctionLoop)->Arg(8);
 BENCHMARK(EventRaise)->Arg(8);
+BENCHMARK(BusInvoke)->Arg(8);
 BENCHMARK_MAIN();

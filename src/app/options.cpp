@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/content/node.h"
+#include "engine/platform/date_time.h"
 
 #ifndef DUSKVANE_VERSION
 #define DUSKVANE_VERSION "0.0.0"
@@ -41,7 +42,7 @@ const std::regex& SizePattern() {
   return pattern;
 }
 
-// Local time as "YYYY-MM-DDTHH:MM:SS", each field in its range; the day is not checked against its month.
+// Local time as "YYYY-MM-DDTHH:MM:SS", each field in its range; the calendar checks the day of the month.
 const std::regex& TimePattern() {
   static const std::regex pattern(
       "[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])T([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]");
@@ -99,7 +100,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, std::ostream& out,
       ->type_name("2026-01-31T10:00:00")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
-            if (std::regex_match(text, TimePattern())) return {};
+            if (std::regex_match(text, TimePattern()) && engine::DateTime::TryParse(text)) return {};
             return "a local time like 2026-01-31T10:00:00 expected, got " + text;
           },
           ""));

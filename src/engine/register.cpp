@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/register_rendering.h"
+#include "engine/tween/register_tweens.h"
 
 namespace engine {
 
@@ -14,11 +15,13 @@ void RegisterEngine() {
   if (registered) return;
   registered = true;
   TypeRegistry::SetModule("engine");
-  TypeInfo& transform = TypeRegistry::Component<Transform>("Transform");
-  (void)transform;
+  TypeRegistry::Component<Transform>("Transform");
   TypeRegistry::Enum<LoadSceneMode>("LoadSceneMode");
   // A reset world starts with empty preferences; the program installs the data folder's store.
   World::AddStage(Stage::Reset, "preferences", [] { PlayerPrefs::Use(nullptr); });
+
+  // Each subsystem adds its types and its stages of the frame.
+  RegisterTweens();
   RegisterRendering();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "framework/data/register_data.h"
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 
@@ -14,6 +15,7 @@ void RegisterFramework() {
   using namespace engine;
   TypeRegistry::SetModule("framework");
   TypeRegistry::Value<Kestrune::Events::EventCode>("Kestrune.Events.EventCode");
+  RegisterDataTypes();
 
   World::AddStage(Stage::Reset, "event bus",
                   [] { Kestrune::Events::GameEventHandler::ClearAllActionEvents(); });

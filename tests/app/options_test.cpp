@@ -73,6 +73,7 @@ TEST(Options, BadOptionsEndWithTwo) {
       {"--frames", "-3"},
       {"--now", "2026-01-31 10:00:00"},
       {"--now", "2026-13-01T10:00:00"},
+      {"--now", "2026-02-29T10:00:00"},
       {"--script", "/no/such/script.txt"},
       {"--content", "/no/such/folder"},
       {"--unknown"},

@@ -56,6 +56,18 @@ class SelfDestroyer : public Component {
   }
 };
 
+class Follower : public Component {
+ public:
+  Ref<SceneObject> leader;
+  int frames = 0;
+
+ protected:
+  void OnFrame() override {
+    ++frames;
+    leader->transform().position();  // throws once the leader is gone
+  }
+};
+
 class ObjectModelTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
@@ -139,6 +151,18 @@ TEST_F(ObjectModelTest, AHookMayDestroyItsOwnObjectAtOnceAndReturn) {
   Frames(1);
   EXPECT_FALSE(ref);
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ObjectModelTest, UsingADestroyedObjectIsLoggedAndSurvived) {
+  SceneObject& leader = SceneObject::Create("Leader");
+  Follower& follower = SceneObject::Create("Follower").AddComponent<Follower>();
+  follower.leader = Ref<SceneObject>(leader);
+  Frames(1);
+  Destroy(&leader);
+  Frames(2);
+  EXPECT_EQ(follower.frames, 3);
+  ASSERT_EQ(Errors().size(), 1u) << "the frame in which the leader is destroyed still sees it";
+  EXPECT_NE(Errors()[0].context.find("Follower"), std::string::npos);
 }
 
 TEST_F(ObjectModelTest, TransformsCompose) {
