@@ -146,6 +146,7 @@ void ParticleSystem::Simulate(float deltaTime) {
   std::erase_if(m_Particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (m_Emitting) {
     m_Time += deltaTime;
+    if (m_BurstDone.size() != m_Bursts.size()) m_BurstDone.assign(m_Bursts.size(), false);
     for (size_t i = 0; i < m_Bursts.size(); ++i) {
       if (i < m_BurstDone.size() && !m_BurstDone[i] && m_Time >= m_Bursts[i].time) {
         m_BurstDone[i] = true;

@@ -69,7 +69,10 @@ class ParticleSystem : public Renderer {
   void setGravityModifier(float modifier) { m_GravityModifier = modifier; }
   float rateOverTime() const { return m_RateOverTime; }
   void setRateOverTime(float perSecond) { m_RateOverTime = perSecond; }
-  void setBursts(std::vector<ParticleBurst> bursts) { m_Bursts = std::move(bursts); }
+  void setBursts(std::vector<ParticleBurst> bursts) {
+    m_Bursts = std::move(bursts);
+    m_BurstDone.assign(m_Bursts.size(), false);
+  }
   void setColorOverLifetime(Gradient gradient) { m_ColorOverLifetime = std::move(gradient); }
   void setSizeOverLifetime(float endMultiplier) { m_EndSize = endMultiplier; }
   ParticleSystemStopAction stopAction() const { return m_StopAction; }
