@@ -26,6 +26,7 @@ bool FrameLoop::Step() {
   m_Platform.PollEvents();
   const double seconds = m_Platform.NextFrameSeconds();
   engine::World::Frame(static_cast<float>(seconds));
+  m_Platform.Present();
   ++m_Frames;
   if (m_Clock) {
     // From the start rather than frame by frame, so that rounding to ticks does not add up.

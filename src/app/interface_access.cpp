@@ -1,5 +1,7 @@
 #include "app/interface_access.h"
 
+#include "engine/render/rendering.h"
+
 namespace app {
 
 std::optional<InterfaceFields> DescribeInterface(const engine::SceneObject& object) {
@@ -13,8 +15,12 @@ std::optional<engine::Vector2> InterfaceCentre(const engine::SceneObject& object
 }
 
 std::optional<std::string> TakeScreenshot(const std::filesystem::path& file) {
-  (void)file;
-  return "screenshots need the renderer";
+  try {
+    engine::Screenshot(file);
+  } catch (const engine::RenderError& error) {
+    return error.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// What the script driver and the dump ask of the interface toolkit and the renderer. Until they are
-// linked in, no object is an interface object and there is nothing to take a picture of.
+// What the script driver and the dump ask of the interface toolkit and the renderer. Until the toolkit
+// is linked in, no object is an interface object.
 
 #include <array>
 #include <filesystem>

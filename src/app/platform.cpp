@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 
 namespace app {
 namespace {
@@ -14,14 +15,16 @@ using Clock = std::chrono::steady_clock;
 // A long stall (a debugger, a suspended process) is not played back as one huge frame.
 constexpr double kLongestFrameSeconds = 0.25;
 
-/// Stands in for the window: there are no events yet, only the pacing.
-class WindowlessPlatform : public Platform {
+/// The game's window: its events, and frames paced to real time unless they are fixed.
+class WindowPlatform : public Platform {
  public:
-  explicit WindowlessPlatform(bool fixedFrames) : m_FixedFrames(fixedFrames) {
-    engine::Log::Info("The window is not there yet: running without one");
+  WindowPlatform(bool fixedFrames, int width, int height) : m_FixedFrames(fixedFrames) {
+    engine::Window::Open({width, height}, "Duskvane", false);
   }
+  ~WindowPlatform() override { engine::Window::Close(); }
 
-  void PollEvents() override {}
+  void PollEvents() override { engine::Window::PollEvents(); }
+  void Present() override { engine::Window::Present(); }
 
   double NextFrameSeconds() override {
     if (m_FixedFrames) return kFixedFrameSeconds;
@@ -56,8 +59,12 @@ bool IsSet(const char* name) {
 
 bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
-std::unique_ptr<Platform> MakeDisplayPlatform(bool fixedFrames) {
-  return std::make_unique<WindowlessPlatform>(fixedFrames);
+HeadlessPlatform::HeadlessPlatform(int width, int height) {
+  engine::Window::Open({width, height}, "Duskvane", true);
+}
+
+std::unique_ptr<Platform> MakeDisplayPlatform(bool fixedFrames, int width, int height) {
+  return std::make_unique<WindowPlatform>(fixedFrames, width, height);
 }
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/window.h"
 #include "framework/data/saved_data.h"
 
 #ifndef DUSKVANE_VERSION
@@ -183,8 +184,13 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
   engine::StartupHooks::Run(engine::StartupPhase::AfterSceneLoad);
 
   const bool fixedFrames = options.headless || options.script;
-  std::unique_ptr<Platform> platform =
-      options.headless ? std::make_unique<HeadlessPlatform>() : MakeDisplayPlatform(fixedFrames);
+  std::unique_ptr<Platform> platform;
+  try {
+    platform = options.headless ? std::make_unique<HeadlessPlatform>(options.width, options.height)
+                                : MakeDisplayPlatform(fixedFrames, options.width, options.height);
+  } catch (const engine::WindowError& error) {
+    throw CannotStart{error.what()};
+  }
   FrameLoop loop(*platform, options.frames, clock);
   ScriptOutcome outcome = ScriptOutcome::Completed;
   if (script) {

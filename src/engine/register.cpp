@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/render/register_rendering.h"
 #include "engine/tween/register_tweens.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void RegisterEngine() {
 
   // Each subsystem adds its types and its stages of the frame.
   RegisterTweens();
+  RegisterRendering();
 }
 
 }  // namespace engine

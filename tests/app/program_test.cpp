@@ -176,12 +176,15 @@ TEST_F(ProgramTest, MalformedScriptLineStopsTheRunWithTwo) {
 }
 
 TEST_F(ProgramTest, FailedCommandsAnswerErrorsAndTheScriptGoesOnToStatusOne) {
-  Outcome run = RunScript("tap Player\ntap Nowhere/At All\nscreenshot shot.png\nwait 1\n");
+  Outcome run = RunScript("tap Player\ntap Nowhere/At All\nscreenshot no-such-folder/shot.png\nwait 1\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.Lines(), (std::vector<std::string>{"error: no interface object at Player",
-                                                   "error: no interface object at Nowhere/At All",
-                                                   "error: screenshots need the renderer", "ok"}));
-  EXPECT_FALSE(std::filesystem::exists("shot.png"));
+  const std::vector<std::string> lines = run.Lines();
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_EQ(lines[0], "error: no interface object at Player");
+  EXPECT_EQ(lines[1], "error: no interface object at Nowhere/At All");
+  EXPECT_EQ(lines[2].rfind("error: ", 0), 0u);
+  EXPECT_NE(lines[2].find("no-such-folder/shot.png"), std::string::npos) << "the error names the file";
+  EXPECT_EQ(lines[3], "ok");
 }
 
 TEST_F(ProgramTest, InputCommandsReachTheEngineBetweenFrames) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/layers.h"
-#include "engine/core/shader_ids.h"
+#include "engine/render/shader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/shader_ids.h"
 #include "engine/core/world.h"
+#include "engine/render/shader.h"
 #include "framework/helpers/const.h"
 #include "framework/helpers/inspector_attributes.h"
 #include "support/world.h"

@@ -1,0 +1,45 @@
+#include "engine/render/interface_batch.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<InterfaceBatch::Quad>& Quads() {
+  static std::vector<InterfaceBatch::Quad> quads;
+  return quads;
+}
+
+}  // namespace
+
+void InterfaceBatch::AddQuad(const Rect& rect, const Rect& uv, std::shared_ptr<Texture> texture, Color color,
+                             std::optional<Rect> clip, int layer) {
+  Rect drawn = rect;
+  Rect mapped = uv;
+  if (clip) {
+    const float x0 = std::max(rect.x, clip->x), y0 = std::max(rect.y, clip->y);
+    const float x1 = std::min(rect.xMax(), clip->xMax()), y1 = std::min(rect.yMax(), clip->yMax());
+    if (x1 <= x0 || y1 <= y0) return;
+    // The texture coordinates shrink with the rectangle.
+    const float su = rect.width != 0 ? uv.width / rect.width : 0,
+                sv = rect.height != 0 ? uv.height / rect.height : 0;
+    mapped = {uv.x + (x0 - rect.x) * su, uv.y + (y0 - rect.y) * sv, (x1 - x0) * su, (y1 - y0) * sv};
+    drawn = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (drawn.width <= 0 || drawn.height <= 0) return;
+  Quads().push_back({drawn, mapped, std::move(texture), color, layer, Quads().size()});
+}
+
+void InterfaceBatch::Clear() { Quads().clear(); }
+const std::vector<InterfaceBatch::Quad>& InterfaceBatch::quads() { return Quads(); }
+
+std::vector<const InterfaceBatch::Quad*> InterfaceBatch::Sorted() {
+  std::vector<const Quad*> sorted;
+  sorted.reserve(Quads().size());
+  for (const Quad& quad : Quads()) sorted.push_back(&quad);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Quad* a, const Quad* b) { return a->layer < b->layer; });
+  return sorted;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Drawing a frame: every camera by depth (with the light's shadow map), then the interface batch in
+// screen space. The frame's Draw stage draws into the window when there is one; a screenshot draws the
+// current frame again into a texture and writes it as PNG.
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+/// Nothing to draw with (no graphics context) or a file that cannot be written; the message says which.
+class RenderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct RenderStats {
+  int drawCalls = 0;  // of the last frame drawn, shadow map and interface included
+  int triangles = 0;
+  int cameras = 0;
+};
+
+class Rendering {
+ public:
+  /// Draws the frame into the window's surface; nothing without one.
+  static void DrawToWindow();
+  static const RenderStats& lastFrame();
+  /// Whether a graphics context exists or can be made.
+  static bool Available();
+  static void Reset();
+};
+
+/// Writes a PNG of the current frame at the window's size. Headless, a context is made for it.
+/// Throws RenderError with the reason.
+void Screenshot(const std::filesystem::path& file);
+
+}  // namespace engine
