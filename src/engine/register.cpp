@@ -4,6 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "engine/navigation/register_navigation.h"
+#include "engine/physics/register_physics.h"
 #include "engine/platform/player_prefs.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ void RegisterEngine() {
   TypeInfo& transform = TypeRegistry::Component<Transform>("Transform");
   (void)transform;
   TypeRegistry::Enum<LoadSceneMode>("LoadSceneMode");
+  RegisterPhysics();
+  RegisterNavigation();
   // A reset world starts with empty preferences; the program installs the data folder's store.
   World::AddStage(Stage::Reset, "preferences", [] { PlayerPrefs::Use(nullptr); });
 }

@@ -1,0 +1,3 @@
+namespace engine {
+void RegisterNavigation() {}
+}  // namespace engine
