@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
+#include "framework/physics/register_physics.h"
 
 namespace framework {
 
@@ -14,6 +15,7 @@ void RegisterFramework() {
   using namespace engine;
   TypeRegistry::SetModule("framework");
   TypeRegistry::Value<Kestrune::Events::EventCode>("Kestrune.Events.EventCode");
+  RegisterPhysicsTypes();
 
   World::AddStage(Stage::Reset, "event bus",
                   [] { Kestrune::Events::GameEventHandler::ClearAllActionEvents(); });

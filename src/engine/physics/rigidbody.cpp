@@ -156,9 +156,25 @@ Quaternion Rigidbody::rotation() const {
   return transform().rotation();
 }
 
+/// Places a body in the world and its transform at once, so that both answer the new pose at once.
+static void Teleport(BodyRecord* record, Transform& transform, const Vector3& position,
+                     const Quaternion& rotation) {
+  transform.SetPositionAndRotation(position, rotation);
+  btRigidBody* body = Live(record);
+  if (!body) return;
+  const btTransform pose(ToBullet(transform.rotation()), ToBullet(transform.position()));
+  body->setWorldTransform(pose);
+  body->setInterpolationWorldTransform(pose);
+  PhysicsWorld::Get().dynamics().updateSingleAabb(body);
+  record->version = transform.version();
+  record->previousPosition = record->currentPosition = transform.position();
+  record->previousRotation = record->currentRotation = transform.rotation();
+  record->moved = true;  // its colliders follow at the end of the next step
+}
+
 void Rigidbody::setPosition(const Vector3& position) {
   if (Refused(position, this, "position")) return;
-  transform().setPosition(position);  // the next step takes it as a teleport
+  Teleport(m_Record, transform(), position, rotation());
 }
 
 void Rigidbody::setRotation(const Quaternion& rotation) {
@@ -166,7 +182,7 @@ void Rigidbody::setRotation(const Quaternion& rotation) {
     Log::Warning("A rotation that is not a number was refused", this);
     return;
   }
-  transform().setRotation(rotation);
+  Teleport(m_Record, transform(), position(), glm::normalize(rotation));
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
