@@ -345,7 +345,11 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
   // Its colliders stay, as static colliders or under a body further up.
   for (ColliderRecord* member : members) {
     member->body = nullptr;
-    member->object.reset();
+    if (member->object) {
+      m_World->removeCollisionObject(member->object.get());
+      member->object.reset();
+      member->compound.reset();
+    }
     Attach(*member);
   }
 }

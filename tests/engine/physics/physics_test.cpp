@@ -159,6 +159,18 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitOnceEachToBothSides) {
   }
   EXPECT_EQ(areaEvents.others, std::vector<std::string>{"Mover"});
   EXPECT_EQ(moverEvents.others, std::vector<std::string>{"Area"});
+
+  // A body whose trigger is a child: removing the body leaves the trigger in place, static.
+  SceneObject& sensor = SceneObject::Create("Sensor");
+  sensor.transform().SetParent(&mover.transform());
+  sensor.AddComponent<SphereCollider>().setIsTrigger(true);
+  Physics::Simulate(0.02f);
+  Destroy(&mover, true);
+  Physics::Simulate(0.02f);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Raycast(sensor.transform().position() + Vector3(0, 3, 0), {0, -1, 0}, hit, 5,
+                               Physics::kAllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PhysicsTest, LayersAndMasksFilterQueriesAndCollisions) {
