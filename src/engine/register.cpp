@@ -4,6 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "engine/navigation/register_navigation.h"
+#include "engine/physics/register_physics.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/register_rendering.h"
 #include "engine/tween/register_tweens.h"
@@ -17,6 +19,8 @@ void RegisterEngine() {
   TypeRegistry::SetModule("engine");
   TypeRegistry::Component<Transform>("Transform");
   TypeRegistry::Enum<LoadSceneMode>("LoadSceneMode");
+  RegisterPhysics();
+  RegisterNavigation();
   // A reset world starts with empty preferences; the program installs the data folder's store.
   World::AddStage(Stage::Reset, "preferences", [] { PlayerPrefs::Use(nullptr); });
 

@@ -571,6 +571,7 @@ bool Content::IsOpen() { return S().open; }
 const std::filesystem::path& Content::root() { return S().root; }
 
 void Content::Close() {
+  Layers::ResetNames();
   UnloadAssets();
   State& s = S();
   s.templates.clear();

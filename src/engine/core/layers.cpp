@@ -3,8 +3,19 @@
 namespace engine {
 namespace {
 
+/// The built-in names, until the project's file gives its own.
+std::array<std::string, Layers::kCount> DefaultNames() {
+  std::array<std::string, Layers::kCount> names;
+  names[0] = "Default";
+  names[1] = "TransparentFX";
+  names[2] = "Ignore Raycast";
+  names[4] = "Water";
+  names[5] = "UI";
+  return names;
+}
+
 std::array<std::string, Layers::kCount>& Names() {
-  static std::array<std::string, Layers::kCount> names;
+  static std::array<std::string, Layers::kCount> names = DefaultNames();
   return names;
 }
 
@@ -25,5 +36,6 @@ const std::string& Layers::LayerToName(int layer) {
 }
 
 void Layers::SetNames(std::array<std::string, kCount> names) { Names() = std::move(names); }
+void Layers::ResetNames() { Names() = DefaultNames(); }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Layers {
   static const std::string& LayerToName(int layer);
   /// The content loader's side: the project's names, by index (empty for an unused layer).
   static void SetNames(std::array<std::string, kCount> names);
+  /// Back to the built-in names: Default, TransparentFX, Ignore Raycast, Water and UI at 0, 1, 2, 4, 5.
+  static void ResetNames();
 };
 
 }  // namespace engine

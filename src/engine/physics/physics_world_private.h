@@ -1,0 +1,174 @@
+#pragma once
+// The physics world behind Physics, Rigidbody and the colliders: Bullet's dynamics world for bodies and
+// contacts, and one bounding-volume tree per layer for our own exact queries. Engine-internal.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/layer_mask.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class CharacterJoint;
+class Component;
+class Transform;
+struct BodyRecord;
+struct ColliderRecord;
+
+/// What a Bullet object's user pointer leads to: a body's compound, or a collider with an object of its
+/// own (static colliders and triggers).
+struct Owner {
+  BodyRecord* body = nullptr;
+  ColliderRecord* collider = nullptr;
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;  // unregistered in OnDisable, before it can go away
+  Transform* transform = nullptr;
+  uint64_t order = 0;                         // registration order: the order of query results and contacts
+  BodyRecord* body = nullptr;                 // the body it moves with, or null
+  int childIndex = -1;                        // its place in the body's compound (solid colliders of a body)
+  std::unique_ptr<btCollisionShape> shape;    // in the collider's frame, scaled
+  std::unique_ptr<btCompoundShape> compound;  // a collider with its own object: the shape, offset
+  std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
+  btTransform local;                          // the shape's frame in its body's or object's frame
+  WorldShape world;
+  Vector3 min{0}, max{0};  // world bounds
+  int layer = 0;
+  void* leaf = nullptr;  // btDbvtNode in the tree of `layer`
+  uint64_t version = 0;
+  bool trigger = false;
+  Owner owner;
+};
+
+struct BodyRecord {
+  Rigidbody* rigidbody = nullptr;
+  Transform* transform = nullptr;
+  uint64_t order = 0;
+  int depth = 0;  // in the hierarchy: parents are written back before their children
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRecord*> solids;    // in compound order
+  std::vector<ColliderRecord*> triggers;  // with objects of their own, moved with the body
+  bool inWorld = false;
+  int layer = 0;
+  uint64_t version = 0;
+  Vector3 previousPosition{0}, currentPosition{0};
+  Quaternion previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
+  std::optional<Vector3> movePosition;
+  std::optional<Quaternion> moveRotation;
+  bool moved = false;    // placed by MovePosition or MoveRotation for this step
+  bool written = false;  // its transform was written back this step
+  Owner owner;
+};
+
+struct JointRecord {
+  CharacterJoint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyRecord* a = nullptr;
+  BodyRecord* b = nullptr;
+};
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+  static bool Exists();
+  static void Drop();
+
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void ReshapeCollider(Collider& collider);
+  void AddBody(Rigidbody& rigidbody);
+  void RemoveBody(Rigidbody& rigidbody);
+  /// Mass, kinematic switch, gravity, damping, axes: read again from the component.
+  void RefreshBody(BodyRecord& record);
+  void AddJoint(CharacterJoint& joint);
+  void RemoveJoint(CharacterJoint& joint);
+  void RebuildJoint(JointRecord& record);
+  void RefreshJoints();
+
+  void Sync();
+  void Step(float seconds);
+  void SetGravity(const Vector3& gravity);
+  Vector3 gravity() const { return m_Gravity; }
+
+  // Queries; each calls `visit` with candidates whose bounds the cast or box may touch.
+  template <typename Visit>
+  void ForEachAlong(const Vector3& origin, const Vector3& direction, float maxDistance,
+                    const Vector3& castExtent, int layerMask, Visit&& visit);
+  template <typename Visit>
+  void ForEachInBox(const Vector3& min, const Vector3& max, int layerMask, Visit&& visit);
+
+  bool ignored(int a, int b) const { return (m_IgnoredLayers[a] >> b) & 1; }
+  void SetIgnored(int a, int b, bool ignore);
+
+  btDiscreteDynamicsWorld& dynamics() { return *m_World; }
+  float interpolation = 0;  // 0 … 1 between the last step and the next
+  float accumulator = 0;    // seconds not yet stepped, mirrored from the frame loop
+  bool autoSimulation = true;
+  bool queriesHitTriggers = true;
+  bool warnedZeroDirection = false;
+
+ private:
+  struct Pair;
+  struct Trees;
+  void Attach(ColliderRecord& record);
+  void Detach(ColliderRecord& record);
+  void RebuildBody(BodyRecord& record);
+  void PlaceCollider(ColliderRecord& record);
+  void InsertLeaf(ColliderRecord& record);
+  void RemoveLeaf(ColliderRecord& record);
+  void AddToWorld(BodyRecord& record);
+  void RemoveFromWorld(BodyRecord& record);
+  void WriteBack();
+  void FindContacts();
+  void Deliver(const Pair& pair, int kind);
+  BodyRecord* FindBody(Rigidbody& rigidbody);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
+  std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
+  std::unique_ptr<btDbvtBroadphase> m_Broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+  std::unique_ptr<btOverlapFilterCallback> m_Filter;
+  std::unique_ptr<Trees> m_Trees;
+
+  std::vector<std::unique_ptr<ColliderRecord>> m_Colliders;
+  std::vector<std::unique_ptr<BodyRecord>> m_Bodies;
+  std::vector<std::unique_ptr<JointRecord>> m_Joints;
+  std::vector<BodyRecord*> m_WriteOrder;  // bodies by depth, then order
+  bool m_WriteOrderDirty = true;
+  uint64_t m_NextOrder = 1;
+  Vector3 m_Gravity{0, -9.81f, 0};
+  uint32_t m_IgnoredLayers[LayerMask::kLayerCount] = {};
+
+  bool m_JointsDirty = false;
+
+  std::vector<Pair> m_Pairs, m_Previous;
+  std::unordered_map<uint64_t, size_t> m_PreviousIndex, m_CurrentIndex;
+  std::unordered_map<uint64_t, ColliderRecord*> m_ByOrder;
+  std::vector<ObjectHandle> m_ReceiverHandles;
+};
+
+/// Bullet and engine values.
+inline btVector3 ToBullet(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+inline btQuaternion ToBullet(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Vector3 FromBullet(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+inline Quaternion FromBullet(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+
+}  // namespace engine
+
+#include "engine/physics/physics_world_queries_private.h"

@@ -1,0 +1,280 @@
+// The physics world: bodies fall and rest, queries are exact and ignore what they start inside, contacts
+// come once each, layers filter, kinematic bodies push, runs repeat bit for bit, bad input is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace engine;
+
+/// Counts the contact hooks of its object.
+class ContactRecorder : public Component {
+ public:
+  int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
+  int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
+  std::vector<std::string> others;
+
+ protected:
+  void OnTriggerEnter(Collider& other) override {
+    ++triggerEnter;
+    others.push_back(other.sceneObject().name());
+  }
+  void OnTriggerStay(Collider&) override { ++triggerStay; }
+  void OnTriggerExit(Collider&) override { ++triggerExit; }
+  void OnCollisionEnter(const Collision& collision) override {
+    ++collisionEnter;
+    others.push_back(collision.sceneObject()->name());
+  }
+  void OnCollisionStay(const Collision&) override { ++collisionStay; }
+  void OnCollisionExit(const Collision&) override { ++collisionExit; }
+};
+
+class PhysicsTest : public testing_support::WorldTest {
+ protected:
+  BoxCollider& Box(const char* name, Vector3 position, Vector3 size,
+                   Quaternion rotation = Quaternion(1, 0, 0, 0)) {
+    SceneObject& object = SceneObject::Create(name);
+    object.transform().SetPositionAndRotation(position, rotation);
+    BoxCollider& box = object.AddComponent<BoxCollider>();
+    box.setSize(size);
+    return box;
+  }
+  Rigidbody& Ball(const char* name, Vector3 position, float radius = 0.5f) {
+    SceneObject& object = SceneObject::Create(name);
+    object.transform().setPosition(position);
+    object.AddComponent<SphereCollider>().setRadius(radius);
+    return object.AddComponent<Rigidbody>();
+  }
+  void Floor() { Box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
+};
+
+TEST_F(PhysicsTest, ASphereFallsAndRestsOnABoxFloor) {
+  Floor();
+  Rigidbody& ball = Ball("Ball", {0, 4, 0});
+  Frames(60);
+  EXPECT_LT(ball.transform().position().y, 3.0f) << "it falls";
+  Frames(240);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+  EXPECT_LT(glm::length(ball.velocity()), 0.05f);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PhysicsTest, RaysHitBoxesSpheresAndCapsulesAtTheExactPointAndNormal) {
+  const Quaternion turned = glm::angleAxis(glm::radians(30.0f), glm::normalize(Vector3(0.2f, 1, 0.1f)));
+  BoxCollider& box = Box("Wall", {0, 1, 10}, {8, 2, 0.4f}, turned);
+  SceneObject& ballObject = SceneObject::Create("Ball");
+  ballObject.transform().setPosition({10, 0, 0});
+  ballObject.AddComponent<SphereCollider>().setRadius(1.5f);
+  SceneObject& pillarObject = SceneObject::Create("Pillar");
+  pillarObject.transform().setPosition({-10, 0, 0});
+  CapsuleCollider& pillar = pillarObject.AddComponent<CapsuleCollider>();
+  pillar.setRadius(0.5f);
+  pillar.setHeight(3);
+
+  struct Case {
+    const char* name;
+    Vector3 surfacePoint, normal;
+  };
+  // Near an edge of the long wall, where a general solver's normals drift most.
+  const Vector3 wallNormal = turned * Vector3(0, 0, -1);
+  const Vector3 nearEdge = box.transform().TransformPoint({3.95f, 0.97f, -0.2f});
+  const Vector3 capTop = Vector3(-10, 1, 0) + glm::normalize(Vector3(0.3f, 1, 0)) * 0.5f;
+  const Case cases[] = {
+      {"Wall", nearEdge, wallNormal},
+      {"Ball", Vector3(10, 0, 0) + glm::normalize(Vector3(-1, 0.5f, -0.2f)) * 1.5f,
+       glm::normalize(Vector3(-1, 0.5f, -0.2f))},
+      {"Pillar", Vector3(-9.5f, 0.4f, 0), Vector3(1, 0, 0)},
+      {"Pillar", capTop, glm::normalize(Vector3(0.3f, 1, 0))},
+  };
+  for (const Case& c : cases) {
+    const Vector3 direction = -glm::normalize(c.normal + Vector3(0.1f, -0.05f, 0.07f));
+    const float back = 3;
+    const Vector3 origin = c.surfacePoint - direction * back;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(origin, direction, hit)) << c.name;
+    EXPECT_EQ(hit.collider->sceneObject().name(), c.name);
+    EXPECT_NEAR(glm::length(hit.point - c.surfacePoint), 0, 1e-4f) << c.name;
+    EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1, 1e-5f) << c.name;
+    EXPECT_NEAR(hit.distance, back, 1e-4f) << c.name;
+  }
+}
+
+TEST_F(PhysicsTest, CastsIgnoreCollidersThatTheyStartInside) {
+  Floor();
+  SceneObject& character = SceneObject::Create("Character");
+  character.transform().setPosition({0, 0, 0});
+  CapsuleCollider& body = character.AddComponent<CapsuleCollider>();
+  body.setCenter({0, 0.9f, 0});
+  body.setHeight(1.8f);
+  body.setRadius(0.3f);
+  Box("Crate", {0, 0.5f, 3}, {1, 1, 1});
+
+  RaycastHit hit;
+  // The ground check starts inside the character's own capsule and finds the floor below it.
+  ASSERT_TRUE(Physics::SphereCast({0, 0.3f, 0}, 0.2f, {0, -1, 0}, hit, 0.2f));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Floor");
+  EXPECT_NEAR(hit.distance, 0.1f, 1e-4f);
+  EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+  ASSERT_TRUE(Physics::Raycast({0, 0.5f, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Crate");
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-5f);
+  ASSERT_TRUE(Physics::BoxCast({0, 0.5f, 0}, {0.2f, 0.1f, 0.5f}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Crate");
+  EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayAndExitOnceEachToBothSides) {
+  BoxCollider& area = Box("Area", {0, 0, 5}, {2, 2, 2});
+  area.setIsTrigger(true);
+  ContactRecorder& areaEvents = area.sceneObject().AddComponent<ContactRecorder>();
+  Rigidbody& mover = Ball("Mover", {0, 0, 0}, 0.25f);
+  mover.setIsKinematic(true);
+  ContactRecorder& moverEvents = mover.sceneObject().AddComponent<ContactRecorder>();
+  // Along z at 0.1 a step: inside the area from about z 3.75 to 6.25.
+  int stepsInside = 0;
+  for (int i = 1; i <= 100; ++i) {
+    const Vector3 at(0, 0, 0.1f * float(i));
+    mover.MovePosition(at);
+    Physics::Simulate(0.02f);
+    if (std::abs(at.z - 5) < 1.25f) ++stepsInside;
+  }
+  for (ContactRecorder* events : {&areaEvents, &moverEvents}) {
+    EXPECT_EQ(events->triggerEnter, 1);
+    EXPECT_EQ(events->triggerExit, 1);
+    EXPECT_NEAR(events->triggerStay, stepsInside - 1, 1);
+    EXPECT_EQ(events->collisionEnter, 0);
+  }
+  EXPECT_EQ(areaEvents.others, std::vector<std::string>{"Mover"});
+  EXPECT_EQ(moverEvents.others, std::vector<std::string>{"Area"});
+
+  // A body whose trigger is a child: removing the body leaves the trigger in place, static.
+  SceneObject& sensor = SceneObject::Create("Sensor");
+  sensor.transform().SetParent(&mover.transform());
+  sensor.AddComponent<SphereCollider>().setIsTrigger(true);
+  Physics::Simulate(0.02f);
+  Destroy(&mover, true);
+  Physics::Simulate(0.02f);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Raycast(sensor.transform().position() + Vector3(0, 3, 0), {0, -1, 0}, hit, 5,
+                               Physics::kAllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PhysicsTest, LayersAndMasksFilterQueriesAndCollisions) {
+  BoxCollider& floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+  floor.sceneObject().setLayer(8);
+  Box("Glass", {0, 1, 3}, {2, 2, 0.1f}).sceneObject().setLayer(9);
+  Physics::Simulate(0.02f);  // layers set after the colliders were added join their trees at the next step
+  Box("Wall", {0, 1, 6}, {2, 2, 0.1f});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Glass");
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, ~(1 << 9)));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Wall");
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100, 1 << 12));
+  EXPECT_EQ(Physics::OverlapSphere({0, 1, 3}, 0.2f, 1 << 9).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 1, 3}, 0.2f, 1 << 0).empty());
+  EXPECT_TRUE(Physics::CheckSphere({0, 1, 6}, 0.2f));
+
+  Rigidbody& falls = Ball("Ghost", {-5, 2, 0});
+  falls.sceneObject().setLayer(10);
+  Rigidbody& rests = Ball("Solid", {5, 2, 0});
+  Physics::IgnoreLayerCollision(8, 10);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 8));
+  Frames(120);
+  EXPECT_LT(falls.transform().position().y, -1.0f) << "the ignored layer falls through the floor";
+  EXPECT_NEAR(rests.transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyMovedByMovePositionPushesDynamicBodies) {
+  Floor();
+  SceneObject& pusherObject = SceneObject::Create("Pusher");
+  pusherObject.transform().setPosition({-3, 0.5f, 0});
+  pusherObject.AddComponent<BoxCollider>();
+  Rigidbody& pusher = pusherObject.AddComponent<Rigidbody>();
+  pusher.setIsKinematic(true);
+  SceneObject& crateObject = SceneObject::Create("Crate");
+  crateObject.transform().setPosition({0, 0.5f, 0});
+  crateObject.AddComponent<BoxCollider>();
+  Rigidbody& crate = crateObject.AddComponent<Rigidbody>();
+  ContactRecorder& events = crateObject.AddComponent<ContactRecorder>();
+  Frames(30);
+  const float start = crate.transform().position().x;
+  for (int i = 1; i <= 150; ++i) {
+    pusher.MovePosition({-3 + 0.03f * float(i), 0.5f, 0});
+    Physics::Simulate(0.02f);
+  }
+  EXPECT_NEAR(pusher.transform().position().x, 1.5f, 1e-4f);
+  EXPECT_GT(crate.transform().position().x, start + 1.2f) << "pushed ahead of the kinematic body";
+  EXPECT_GE(events.collisionEnter, 2) << "the floor and the pusher";
+}
+
+TEST_F(PhysicsTest, TheSameSceneTwiceGivesTheSamePositionsBitForBit) {
+  auto run = [this] {
+    Floor();
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 12; ++i) {
+      const Vector3 at(float(i % 3) * 0.6f - 0.6f, 1 + float(i) * 0.9f, float(i % 2) * 0.3f);
+      if (i % 2) {
+        bodies.push_back(&Ball("Ball", at, 0.3f));
+      } else {
+        BoxCollider& box =
+            Box("Box", at, {0.6f, 0.6f, 0.6f}, glm::angleAxis(float(i), glm::normalize(Vector3(1, 2, 3))));
+        bodies.push_back(&box.sceneObject().AddComponent<Rigidbody>());
+      }
+    }
+    Frames(150);
+    std::vector<float> values;
+    for (Rigidbody* body : bodies) {
+      const Vector3 p = body->transform().position();
+      const Quaternion q = body->transform().rotation();
+      values.insert(values.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+    }
+    return values;
+  };
+  const std::vector<float> first = run();
+  World::Reset();
+  const std::vector<float> second = run();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
+}
+
+TEST_F(PhysicsTest, NotANumberIsRefusedAndTeleportsAreTakenUp) {
+  Floor();
+  Rigidbody& ball = Ball("Ball", {0, 0.5f, 0});
+  Frames(10);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  ball.AddForce({nan, 0, 0});
+  ball.setVelocity({0, nan, 0});
+  ball.MovePosition({nan, 1, 1});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {nan, -1, 0}, hit));
+  EXPECT_FALSE(Physics::SphereCast({0, 5, 0}, 0.5f, {0, 0, 0}, hit));
+  EXPECT_TRUE(Logged(LogType::Warning, "not a number"));
+  Frames(10);
+  const Vector3 p = ball.transform().position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+
+  ball.transform().setPosition({6, 0.5f, -2});
+  Frames(5);
+  EXPECT_NEAR(ball.transform().position().x, 6, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().z, -2, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast({6, 5, -2}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Ball");
+}
+
+}  // namespace
