@@ -9,6 +9,8 @@ find_package(CLI11 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
+# tinygltf is header-only; its JSON comes from nlohmann-json.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 if(DUSKVANE_TESTS)
   find_package(GTest REQUIRED)
 endif()
