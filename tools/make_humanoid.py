@@ -204,7 +204,7 @@ def crouch_pose(phase=0.0, swing=0.0):
 def prone_pose(phase=0.0, crawl=0.0):
     s = math.sin(2 * math.pi * phase)
     return pose(
-        Hips_at=(0.16, -0.5),
+        Hips_at=(0.2, -0.5),
         Hips=(72,),
         Spine=(4,),
         Chest=(3,),
@@ -212,8 +212,8 @@ def prone_pose(phase=0.0, crawl=0.0):
         LeftUpperArm=(-95 + crawl * 20 * s, 0, 18),
         RightUpperArm=(-95 - crawl * 20 * s, 0, 18),
         Both_LowerArm=(-80,),
-        LeftUpperLeg=(4 - crawl * 15 * s, 0, 8),
-        RightUpperLeg=(4 + crawl * 15 * s, 0, 8),
+        LeftUpperLeg=(18 - crawl * 12 * s, 0, 8),
+        RightUpperLeg=(18 + crawl * 12 * s, 0, 8),
         LeftLowerLeg=(6 + crawl * 25 * max(0, s),),
         RightLowerLeg=(6 + crawl * 25 * max(0, -s),),
         Both_Foot=(40,),
@@ -266,10 +266,10 @@ CLIPS = {
     ],
     "death": [
         (0.0, pose(Hips_at=(0.95, 0.0))),
-        (0.25, pose(Hips_at=(0.85, -0.05), Hips=(-10,), Spine=(-15,), Chest=(-10,), Head=(-25,),
-                    Both_UpperArm=(0, 0, 40), LeftLowerLeg=(30,), RightLowerLeg=(10,))),
-        (0.6, pose(Hips_at=(0.45, -0.35), Hips=(-45,), Spine=(-10,), Head=(-15,), Both_UpperArm=(-10, 0, 70),
-                   Both_UpperLeg=(-40,), Both_LowerLeg=(60,))),
+        (0.25, pose(Hips_at=(0.88, -0.05), Hips=(-10,), Spine=(-15,), Chest=(-10,), Head=(-25,),
+                    Both_UpperArm=(0, 0, 40), Both_UpperLeg=(-12,), LeftLowerLeg=(16,), RightLowerLeg=(8,))),
+        (0.6, pose(Hips_at=(0.5, -0.35), Hips=(-45,), Spine=(-10,), Head=(-15,), Both_UpperArm=(-10, 0, 70),
+                   Both_UpperLeg=(-55,), Both_LowerLeg=(40,))),
         (0.9, pose(Hips_at=(0.15, -0.6), Hips=(-86,), Spine=(-3,), Head=(10,), Both_UpperArm=(-20, 0, 80),
                    Both_LowerArm=(-20,), LeftUpperLeg=(-15,), RightUpperLeg=(-30, 0, -10),
                    LeftLowerLeg=(12,), RightLowerLeg=(40,))),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "animation_fixture.h"
 
 namespace animation_test {
@@ -128,6 +130,44 @@ TEST_F(AnimationTest, UnknownNamesAreWarnedOnceAndChangeNothing) {
   EXPECT_EQ(warnings, 1);
   EXPECT_TRUE(Logged(engine::LogType::Warning, "no state 'Nowhere'"));
   EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+}  // namespace animation_test
+
+namespace animation_test {
+namespace {
+
+TEST_F(AnimationTest, TheGamesGraphCrouchesLiesDownAndFallsWithTheFeetOnTheFloor) {
+  auto graph = HumanoidGraph();
+  struct Case {
+    const char* name;
+    std::function<void(engine::Animator&)> set;
+    float maxHead, minHead;
+    int settle = 30;  // frames of cross-fade before the feet are watched
+  } cases[] = {
+      {"standing", [](engine::Animator&) {}, 1.85f, 1.5f},
+      {"high cover", [](engine::Animator& a) { a.SetBool("Stealth", true); }, 1.35f, 0.8f},
+      {"low cover", [](engine::Animator& a) { a.SetBool("StealthProne", true); }, 0.75f, 0.15f},
+      {"crawling", [](engine::Animator& a) { a.SetBool("StealthProne", true), a.SetFloat("StealthMove", 1); },
+       0.75f, 0.15f},
+      {"dead", [](engine::Animator& a) { a.Play("Death"); }, 0.5f, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    engine::Animator& figure = Figure(*graph, c.name);
+    c.set(figure);
+    float lowestFoot = 10;
+    for (int i = 0; i < 120; ++i) {
+      Frames(1);
+      for (auto foot : {HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot})
+        if (i >= c.settle) lowestFoot = std::min(lowestFoot, BonePosition(figure, foot).y);
+    }
+    float head = BonePosition(figure, HumanBodyBones::Head).y;
+    EXPECT_LT(head, c.maxHead) << c.name;
+    EXPECT_GT(head, c.minHead) << c.name;
+    EXPECT_GT(lowestFoot, -0.02f) << c.name << ": the ankles stay above the floor";
+    engine::Destroy(&figure.sceneObject(), true);
+  }
 }
 
 }  // namespace
