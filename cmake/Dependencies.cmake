@@ -11,6 +11,8 @@ find_package(OpenSSL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+# tinygltf is header-only; its JSON comes from nlohmann-json.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 if(DUSKVANE_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/animation/register_animation.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -27,6 +28,7 @@ void RegisterEngine() {
   // Each subsystem adds its types and its stages of the frame.
   RegisterTweens();
   RegisterRendering();
+  RegisterAnimation();
 }
 
 }  // namespace engine

@@ -1,0 +1,210 @@
+// The animator's figure: finding its bones, and blending the layers' clips into a pose.
+
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/model.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, size_t(HumanBodyBones::LastBone)> kHumanBoneNames{
+    "Hips",          "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg", "LeftFoot",
+    "RightFoot",     "Spine",        "Chest",         "Neck",         "Head",          "LeftShoulder",
+    "RightShoulder", "LeftUpperArm", "RightUpperArm", "LeftLowerArm", "RightLowerArm", "LeftHand",
+    "RightHand",     "LeftToes",     "RightToes",     "UpperChest"};
+
+void MarkSubtree(const Model& model, int node, std::vector<float>& mask) {
+  mask[size_t(node)] = 1;
+  for (int child : model.nodes[size_t(node)].children) MarkSubtree(model, child, mask);
+}
+
+}  // namespace
+
+std::string_view HumanBoneName(HumanBodyBones bone) {
+  size_t index = size_t(bone);
+  return index < kHumanBoneNames.size() ? kHumanBoneNames[index] : std::string_view();
+}
+
+void Animator::Bind() {
+  m_Bones.clear();
+  m_HumanBones.assign(kHumanBoneNames.size(), -1);
+  m_Masks.clear();
+  m_ChannelTargets.clear();
+  m_SkinMatrices.clear();
+  if (!m_Rig) return;
+  const Model& rig = *m_Rig;
+  size_t count = rig.nodes.size();
+  m_Bones.resize(count);
+
+  // Each node is the child of the same name under its parent's object; what is missing is made.
+  auto bind = [&](auto& self, int node, Transform& parent) -> void {
+    const ModelNode& source = rig.nodes[size_t(node)];
+    Transform* bone = nullptr;
+    for (Transform* child : parent.children()) {
+      if (child->sceneObject().name() == source.name && !child->sceneObject().IsDestroying()) {
+        bone = child;
+        break;
+      }
+    }
+    if (!bone) {
+      SceneObject& made = SceneObject::Create(source.name, sceneObject().scene());
+      made.setLayer(sceneObject().layer());
+      bone = &made.transform();
+      bone->SetParent(&parent, false);
+      bone->setLocalPosition(source.position);
+      bone->setLocalRotation(source.rotation);
+      bone->setLocalScale(source.scale);
+    }
+    m_Bones[size_t(node)] = Ref<Transform>(bone);
+    for (int child : source.children) self(self, child, *bone);
+  };
+  for (int root : rig.roots) bind(bind, root, transform());
+
+  for (size_t b = 0; b < kHumanBoneNames.size(); ++b) m_HumanBones[b] = rig.FindNode(kHumanBoneNames[b]);
+  m_Animated.assign(count, false);
+  if (m_Graph) {
+    for (const AnimationClip* clip : m_Graph->clips) {
+      std::vector<int>& targets = m_ChannelTargets.emplace_back();
+      for (const AnimationChannel& channel : clip->channels) {
+        int node = rig.FindNode(channel.nodeName);
+        targets.push_back(node);
+        if (node >= 0) m_Animated[size_t(node)] = true;
+      }
+    }
+    for (const CompiledController::Layer& layer : m_Graph->layers) {
+      std::vector<float>& mask = m_Masks.emplace_back(count, layer.mask.empty() ? 1.0f : 0.0f);
+      for (const std::string& bone : layer.mask) {
+        if (int node = rig.FindNode(bone); node >= 0) MarkSubtree(rig, node, mask);
+      }
+    }
+  }
+  m_Positions.resize(count);
+  m_Rotations.resize(count);
+  m_Scales.resize(count);
+  m_AccPositions.resize(count);
+  m_AccRotations.resize(count);
+  m_AccScales.resize(count);
+  m_AccWeights.resize(count);
+  for (const ModelSkin& skin : rig.skins) m_SkinMatrices.emplace_back(skin.joints.size(), Matrix4(1.0f));
+}
+
+void Animator::Accumulate(int layerIndex, int state, float time, float weight) {
+  const CompiledController::Motion& motion = m_Graph->layers[size_t(layerIndex)].states[size_t(state)].motion;
+  if (motion.clips.empty() || weight <= 0) return;
+  float weights[CompiledController::kMaxBlendChildren];
+  BlendWeights(layerIndex, state, weights);
+  for (size_t k = 0; k < motion.clips.size(); ++k) {
+    float w = weight * weights[k];
+    if (w <= 1e-6f) continue;
+    const AnimationClip& clip = *motion.clips[k];
+    float at = motion.settings[k]->loop ? (time - std::floor(time)) : std::clamp(time, 0.0f, 1.0f);
+    at *= clip.length;
+    const std::vector<int>& targets = m_ChannelTargets[size_t(motion.clipIndices[k])];
+    for (size_t c = 0; c < clip.channels.size(); ++c) {
+      int node = targets[c];
+      if (node < 0) continue;
+      const AnimationChannel& channel = clip.channels[c];
+      Vector4 value = channel.Sample(at);
+      size_t n = size_t(node);
+      switch (channel.property) {
+        case AnimationChannel::Property::Position:
+          m_AccPositions[n] += Vector3(value) * w;
+          m_AccWeights[n].x += w;
+          break;
+        case AnimationChannel::Property::Rotation: {
+          Quaternion q(value.w, value.x, value.y, value.z);
+          if (glm::dot(q, m_Rotations[n]) < 0) q = -q;  // blend along the short way round
+          m_AccRotations[n] = m_AccRotations[n] + q * w;
+          m_AccWeights[n].y += w;
+          break;
+        }
+        case AnimationChannel::Property::Scale:
+          m_AccScales[n] += Vector3(value) * w;
+          m_AccWeights[n].z += w;
+          break;
+      }
+    }
+  }
+}
+
+void Animator::Pose() {
+  if (!m_PoseDirty || !m_Rig || !m_Graph || !enabled()) return;
+  m_PoseDirty = false;
+  const Model& rig = *m_Rig;
+  size_t count = rig.nodes.size();
+  for (size_t i = 0; i < count; ++i) {
+    m_Positions[i] = rig.nodes[i].position;
+    m_Rotations[i] = rig.nodes[i].rotation;
+    m_Scales[i] = rig.nodes[i].scale;
+  }
+  for (size_t l = 0; l < m_Layers.size(); ++l) {
+    const LayerRuntime& layer = m_Layers[l];
+    float layerWeight = l == 0 ? 1.0f : layer.weight;
+    if (layerWeight <= 0 || layer.state < 0) continue;
+    std::fill(m_AccPositions.begin(), m_AccPositions.end(), Vector3(0));
+    std::fill(m_AccScales.begin(), m_AccScales.end(), Vector3(0));
+    std::fill(m_AccRotations.begin(), m_AccRotations.end(), Quaternion(0, 0, 0, 0));
+    std::fill(m_AccWeights.begin(), m_AccWeights.end(), Vector3(0));
+    if (layer.next >= 0) {
+      float f = layer.fadeDuration > 0 ? std::clamp(layer.fade / layer.fadeDuration, 0.0f, 1.0f) : 1.0f;
+      Accumulate(int(l), layer.state, layer.time, 1 - f);
+      Accumulate(int(l), layer.next, layer.nextTime, f);
+    } else {
+      Accumulate(int(l), layer.state, layer.time, 1);
+    }
+    const std::vector<float>& mask = m_Masks[l];
+    for (size_t i = 0; i < count; ++i) {
+      float m = layerWeight * mask[i];
+      const Vector3& w = m_AccWeights[i];
+      if (m <= 0) continue;
+      // Where only some of the blended clips move a bone, the rest of the weight keeps the pose below.
+      if (w.x > 0) {
+        Vector3 v = m_AccPositions[i] + m_Positions[i] * std::max(0.0f, 1 - w.x);
+        m_Positions[i] = glm::mix(m_Positions[i], v, m);
+      }
+      if (w.y > 0) {
+        Quaternion q = glm::normalize(m_AccRotations[i] + m_Rotations[i] * std::max(0.0f, 1 - w.y));
+        m_Rotations[i] = m >= 1 ? q : glm::slerp(m_Rotations[i], q, m);
+      }
+      if (w.z > 0) {
+        Vector3 v = m_AccScales[i] + m_Scales[i] * std::max(0.0f, 1 - w.z);
+        m_Scales[i] = glm::mix(m_Scales[i], v, m);
+      }
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (!m_Animated[i]) continue;
+    Transform* bone = m_Bones[i].get();
+    if (!bone) continue;
+    bone->setLocalPosition(m_Positions[i]);
+    bone->setLocalRotation(m_Rotations[i]);
+    bone->setLocalScale(m_Scales[i]);
+  }
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
+  size_t index = size_t(bone);
+  if (index >= m_HumanBones.size() || m_HumanBones[index] < 0) return nullptr;
+  Pose();
+  return m_Bones[size_t(m_HumanBones[index])].get();
+}
+
+const std::vector<Matrix4>& Animator::SkinMatrices(int skin) {
+  static const std::vector<Matrix4> kNone;
+  if (!m_Rig || skin < 0 || size_t(skin) >= m_SkinMatrices.size()) return kNone;
+  Pose();
+  const ModelSkin& source = m_Rig->skins[size_t(skin)];
+  std::vector<Matrix4>& matrices = m_SkinMatrices[size_t(skin)];
+  for (size_t j = 0; j < source.joints.size(); ++j) {
+    Transform* bone = m_Bones[size_t(source.joints[j])].get();
+    matrices[j] = (bone ? bone->localToWorldMatrix() : Matrix4(1.0f)) * source.inverseBindMatrices[j];
+  }
+  return matrices;
+}
+
+}  // namespace engine

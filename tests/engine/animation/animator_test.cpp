@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "animation_fixture.h"
+
+namespace animation_test {
+namespace {
+
+using engine::HumanBodyBones;
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr const char* kStandAndCrouch = R"(
+m_Model: MODEL
+m_Parameters: [{name: Attack, type: Trigger}]
+m_Clips: {strike: {loop: false}}
+m_Layers:
+  - name: Base
+    states:
+      - name: Stand
+        clip: idle
+        transitions: [{to: Strike, duration: 0, conditions: [{parameter: Attack, mode: If}]}]
+      - name: Crouch
+        clip: crouch_idle
+      - name: Strike
+        clip: strike
+        transitions: [{to: Stand, hasExitTime: true, exitTime: 1, duration: 0}]
+)";
+
+TEST_F(AnimationTest, WalkingSwingsTheFeetAndThePoseWaitsUntilABoneIsAskedFor) {
+  auto graph = HumanoidGraph();
+  engine::Animator& figure = Figure(*graph);
+  figure.SetFloat("Forward", 0.5f);  // all walk, no idle or run
+  Frames(1);
+  float start = BonePosition(figure, HumanBodyBones::LeftFoot).z;
+  engine::Transform* thigh = figure.GetBoneTransform(HumanBodyBones::LeftUpperLeg);
+  Quaternion before = thigh->localRotation();
+  Frames(30);  // half a step cycle
+  EXPECT_EQ(thigh->localRotation(), before) << "nothing is posed until it is drawn or asked for";
+  float half = BonePosition(figure, HumanBodyBones::LeftFoot).z;
+  Frames(30);
+  float full = BonePosition(figure, HumanBodyBones::LeftFoot).z;
+  EXPECT_GT(start - half, 0.25f) << "the left foot starts forward and swings back";
+  EXPECT_NEAR(full, start, 0.03f) << "a cycle later it is forward again";
+
+  auto reach = [&] {  // how far the foot travels over a cycle of either gait
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      float z = BonePosition(figure, HumanBodyBones::LeftFoot).z;
+      low = std::min(low, z);
+      high = std::max(high, z);
+    }
+    return high - low;
+  };
+  float walking = reach();
+  figure.SetFloat("Forward", 1);
+  EXPECT_GT(reach(), walking + 0.1f) << "running swings further";
+}
+
+TEST_F(AnimationTest, ACrossFadeBlendsTheTwoStatesForItsDuration) {
+  auto graph = Graph(kStandAndCrouch);
+  engine::Animator& figure = Figure(*graph);
+  Frames(1);
+  float standing = BonePosition(figure, HumanBodyBones::Hips).y;
+  figure.CrossFade("Crouch", 0.5f);
+  Frames(15);
+  EXPECT_TRUE(figure.IsInTransition(0));
+  float midway = BonePosition(figure, HumanBodyBones::Hips).y;
+  Frames(20);
+  EXPECT_FALSE(figure.IsInTransition(0));
+  EXPECT_EQ(figure.GetCurrentStateName(0), "Crouch");
+  float crouching = BonePosition(figure, HumanBodyBones::Hips).y;
+  EXPECT_LT(crouching, standing - 0.25f);
+  EXPECT_NEAR(midway, (standing + crouching) / 2, 0.05f) << "half way through, half of each";
+}
+
+TEST_F(AnimationTest, ATriggerTakesItsTransitionOnceAndAResetTriggerTakesNone) {
+  auto graph = Graph(kStandAndCrouch);
+  engine::Animator& figure = Figure(*graph);
+  figure.SetTrigger("Attack");
+  figure.ResetTrigger("Attack");
+  Frames(2);
+  EXPECT_EQ(figure.GetCurrentStateName(0), "Stand");
+
+  figure.SetTrigger("Attack");
+  Frames(1);
+  EXPECT_EQ(figure.GetCurrentStateName(0), "Strike");
+  Frames(40);  // the strike of 0.6 s ends and returns
+  EXPECT_EQ(figure.GetCurrentStateName(0), "Stand");
+  Frames(40);
+  EXPECT_EQ(figure.GetCurrentStateName(0), "Stand") << "the trigger was used up";
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AnimationTest, ALayerOfWeightZeroLeavesTheBasePoseAndAFullOneMovesOnlyItsMask) {
+  auto graph = HumanoidGraph();
+  engine::Animator& plain = Figure(*graph, "Plain");
+  engine::Animator& armed = Figure(*graph, "Armed");
+  armed.SetBool("Armed", true);
+  int upper = armed.GetLayerIndex("UpperBody");
+  ASSERT_EQ(upper, 1);
+  EXPECT_EQ(armed.GetLayerWeight(upper), 0) << "as authored";
+  Frames(30);
+  auto rotation = [](engine::Animator& a, HumanBodyBones b) {
+    return a.GetBoneTransform(b)->localRotation();
+  };
+  EXPECT_EQ(rotation(armed, HumanBodyBones::RightUpperArm), rotation(plain, HumanBodyBones::RightUpperArm));
+
+  armed.SetLayerWeight(upper, 1);
+  plain.SetLayerWeight(upper, 1);
+  Frames(1);
+  EXPECT_NE(rotation(armed, HumanBodyBones::RightUpperArm), rotation(plain, HumanBodyBones::RightUpperArm));
+  EXPECT_EQ(rotation(armed, HumanBodyBones::LeftUpperLeg), rotation(plain, HumanBodyBones::LeftUpperLeg))
+      << "the legs are outside the upper body's mask";
+}
+
+TEST_F(AnimationTest, UnknownNamesAreWarnedOnceAndChangeNothing) {
+  auto graph = Graph(kStandAndCrouch);
+  engine::Animator& figure = Figure(*graph);
+  figure.SetFloat("Nothing", 1);
+  figure.SetFloat("Nothing", 2);
+  figure.SetBool("Attack", true);  // a trigger is not a bool
+  figure.Play("Nowhere");
+  EXPECT_EQ(figure.GetFloat("Nothing"), 0);
+  EXPECT_EQ(figure.GetCurrentStateName(0), "Stand");
+  int warnings = 0;
+  for (const auto& entry : log) warnings += entry.message.find("'Nothing'") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "no state 'Nowhere'"));
+  EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+}  // namespace animation_test
+
+namespace animation_test {
+namespace {
+
+TEST_F(AnimationTest, TheGamesGraphCrouchesLiesDownAndFallsWithTheFeetOnTheFloor) {
+  auto graph = HumanoidGraph();
+  struct Case {
+    const char* name;
+    std::function<void(engine::Animator&)> set;
+    float maxHead, minHead;
+    int settle = 30;  // frames of cross-fade before the feet are watched
+  } cases[] = {
+      {"standing", [](engine::Animator&) {}, 1.85f, 1.5f},
+      {"high cover", [](engine::Animator& a) { a.SetBool("Stealth", true); }, 1.35f, 0.8f},
+      {"low cover", [](engine::Animator& a) { a.SetBool("StealthProne", true); }, 0.75f, 0.15f},
+      {"crawling", [](engine::Animator& a) { a.SetBool("StealthProne", true), a.SetFloat("StealthMove", 1); },
+       0.75f, 0.15f},
+      {"dead", [](engine::Animator& a) { a.Play("Death"); }, 0.5f, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    engine::Animator& figure = Figure(*graph, c.name);
+    c.set(figure);
+    float lowestFoot = 10;
+    for (int i = 0; i < 120; ++i) {
+      Frames(1);
+      for (auto foot : {HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot})
+        if (i >= c.settle) lowestFoot = std::min(lowestFoot, BonePosition(figure, foot).y);
+    }
+    float head = BonePosition(figure, HumanBodyBones::Head).y;
+    EXPECT_LT(head, c.maxHead) << c.name;
+    EXPECT_GT(head, c.minHead) << c.name;
+    EXPECT_GT(lowestFoot, -0.02f) << c.name << ": the ankles stay above the floor";
+    engine::Destroy(&figure.sceneObject(), true);
+  }
+}
+
+}  // namespace
+}  // namespace animation_test
