@@ -39,13 +39,14 @@ std::string Object::Path() const { return fmt::format("{} ({})", m_Name, GetType
 Object* Object::Find(ObjectHandle handle) { return ObjectTable::Find(handle); }
 size_t Object::LiveCount() { return ObjectTable::LiveCount(); }
 
+// The table outlives every object, static ones included: it is never destroyed.
 std::vector<ObjectTable::Entry>& ObjectTable::Entries() {
-  static std::vector<Entry> entries(1);  // slot 0 stands for no object
-  return entries;
+  static auto* entries = new std::vector<Entry>(1);  // slot 0 stands for no object
+  return *entries;
 }
 std::vector<uint32_t>& ObjectTable::FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
+  static auto* free = new std::vector<uint32_t>();
+  return *free;
 }
 
 ObjectHandle ObjectTable::Register(Object* object) {
