@@ -92,7 +92,7 @@ TEST_F(AnimationTest, AnEventWithoutAReceiverIsWarnedOnceAndAFailingReceiverIsLo
 
   engine::Destroy(&failing.sceneObject());
   Frames(60);
-  EXPECT_EQ(probe.heard.size(), 2u) << "a destroyed figure sends nothing";
+  EXPECT_EQ(Errors().size(), 2u) << "a destroyed figure sends nothing";
 }
 
 }  // namespace
