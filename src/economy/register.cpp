@@ -1,0 +1,14 @@
+#include "economy/register.h"
+
+#include "engine/core/type_registry.h"
+
+namespace economy {
+
+void RegisterEconomy() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::TypeRegistry::SetModule("economy");
+}
+
+}  // namespace economy

@@ -1,0 +1,14 @@
+#include "gameplay/register.h"
+
+#include "engine/core/type_registry.h"
+
+namespace gameplay {
+
+void RegisterGameplay() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::TypeRegistry::SetModule("gameplay");
+}
+
+}  // namespace gameplay

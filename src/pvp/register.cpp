@@ -1,0 +1,14 @@
+#include "pvp/register.h"
+
+#include "engine/core/type_registry.h"
+
+namespace pvp {
+
+void RegisterPvp() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::TypeRegistry::SetModule("pvp");
+}
+
+}  // namespace pvp
