@@ -1,14 +1,12 @@
 #include "support/world.h"
 
+#include "app/register_all.h"
 #include "engine/core/world.h"
-#include "engine/register.h"
-#include "framework/register.h"
 
 namespace testing_support {
 
 void WorldTest::SetUp() {
-  engine::RegisterEngine();
-  framework::RegisterFramework();
+  app::RegisterAll();
   engine::World::Reset();
   engine::Log::SetEchoToStandardError(false);
   engine::Log::ResetErrorCount();
