@@ -22,9 +22,11 @@
 #include "engine/platform/clock_access.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/system_services.h"
 #include "engine/platform/window.h"
 #include "framework/data/saved_data.h"
 
@@ -174,6 +176,9 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
 
   RegisterAll();
   SavedDataSO<>::SetEncryptionPassword(state.settings.savePassword());
+  // The machine's sound card, rumble device and browser serve only a run with a window.
+  engine::SystemServices::Enable(!options.headless);
+  engine::Localization::UseLanguageSetting(state.settings.language());
   OpenContent(options);
   std::optional<ScriptReader> script = OpenScript(options, in);
 
