@@ -8,6 +8,7 @@
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
+#include "framework/statemachines/register_statemachines.h"
 
 namespace framework {
 
@@ -25,6 +26,7 @@ void RegisterFramework() {
   RegisterDataTypes();
   RegisterPersistenceTypes();
   RegisterEventTypes();
+  RegisterStateMachineTypes();
 }
 
 }  // namespace framework
