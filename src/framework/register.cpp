@@ -8,6 +8,7 @@
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
+#include "framework/paths/register_paths.h"
 #include "framework/statemachines/register_statemachines.h"
 
 namespace framework {
@@ -27,6 +28,7 @@ void RegisterFramework() {
   RegisterPersistenceTypes();
   RegisterEventTypes();
   RegisterStateMachineTypes();
+  RegisterPathTypes();
 }
 
 }  // namespace framework
