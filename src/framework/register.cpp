@@ -8,7 +8,9 @@
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
+#include "framework/paths/register_paths.h"
 #include "framework/physics/register_physics.h"
+#include "framework/statemachines/register_statemachines.h"
 
 namespace framework {
 
@@ -27,6 +29,8 @@ void RegisterFramework() {
   RegisterPersistenceTypes();
   RegisterEventTypes();
   RegisterPhysicsTypes();
+  RegisterStateMachineTypes();
+  RegisterPathTypes();
 }
 
 }  // namespace framework

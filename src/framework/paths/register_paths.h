@@ -1,0 +1,8 @@
+#pragma once
+
+namespace framework {
+
+/// Registers the object placers.
+void RegisterPathTypes();
+
+}  // namespace framework
