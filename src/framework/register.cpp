@@ -8,6 +8,7 @@
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
+#include "framework/helpers/register_helpers.h"
 #include "framework/physics/register_physics.h"
 
 namespace framework {
@@ -26,6 +27,7 @@ void RegisterFramework() {
   RegisterDataTypes();
   RegisterPersistenceTypes();
   RegisterEventTypes();
+  RegisterHelperTypes();
   RegisterPhysicsTypes();
 }
 
