@@ -8,6 +8,7 @@
 #include "framework/events/event_code.h"
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
+#include "framework/helpers/register_helpers.h"
 #include "framework/paths/register_paths.h"
 #include "framework/physics/register_physics.h"
 #include "framework/statemachines/register_statemachines.h"
@@ -28,6 +29,7 @@ void RegisterFramework() {
   RegisterDataTypes();
   RegisterPersistenceTypes();
   RegisterEventTypes();
+  RegisterHelperTypes();
   RegisterPhysicsTypes();
   RegisterStateMachineTypes();
   RegisterPathTypes();
