@@ -2,7 +2,7 @@
 
 namespace framework {
 
-/// Registers the object placers.
+/// Registers the object placers and the 3D grid layout.
 void RegisterPathTypes();
 
 }  // namespace framework
