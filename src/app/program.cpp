@@ -25,6 +25,7 @@
 #include "engine/platform/localization.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/remote_settings.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system_services.h"
 #include "engine/platform/window.h"
@@ -50,6 +51,7 @@ class RunState {
   ~RunState() {
     engine::World::Reset();
     engine::Content::Close();
+    engine::RemoteSettings::Reset();
     engine::PlayerPrefs::Use(nullptr);  // closes the database before the lock goes
     engine::SystemTime::Use(nullptr);
     engine::Application::SetPersistentDataPath({});
@@ -149,6 +151,7 @@ std::optional<ScriptReader> OpenScript(const Options& options, std::istream& in)
 
 int RunGame(const Options& options, RunState& state, std::istream& in, std::ostream& out, std::ostream& err) {
   state.settings = LoadSettings(options);
+  engine::RemoteSettings::Set(state.settings, options.settingsFile);
   if (!options.headless && !options.checkContent && !HasDisplay())
     throw CannotStart{"No display: start with --headless, or under a display"};
 
