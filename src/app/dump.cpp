@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/interface_access.h"
+#include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/window.h"
 
 namespace app {
 namespace {
@@ -48,6 +50,19 @@ json DescribeObject(const engine::SceneObject& object) {
   return entry;
 }
 
+/// The pointer as the last frame saw it, and its events of that frame in arrival order.
+json DescribePointer() {
+  const engine::Vector2 at = engine::Input::mousePosition();
+  json events = json::array();
+  for (const auto& event : engine::Input::pointerEvents()) {
+    using Kind = engine::Input::PointerEvent::Kind;
+    events.push_back(event.kind == Kind::Down ? "down" : event.kind == Kind::Up ? "up" : "move");
+  }
+  return {{"position", {Number(at.x), Number(at.y)}},
+          {"held", engine::Input::GetMouseButton(0)},
+          {"events", std::move(events)}};
+}
+
 }  // namespace
 
 std::string DumpState() {
@@ -69,6 +84,8 @@ std::string DumpState() {
       {"scenes", std::move(scenes)},
       {"prefs", std::move(prefs)},
       {"objects", std::move(objects)},
+      {"screen", {engine::Window::Size().x, engine::Window::Size().y}},
+      {"pointer", DescribePointer()},
   };
   // Text that is not valid UTF-8 (a name, a preference) is replaced rather than failing the dump.
   return state.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -4,6 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/human_bones.h"
 #include "engine/animation/model.h"
+#include "engine/animation/model_mesh.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
@@ -20,10 +21,12 @@ void RegisterAnimation() {
   TypeRegistry::Enum<BlendTreeType>("BlendTreeType");
   TypeRegistry::Component<Animator>("Animator");
   TypeRegistry::Asset<AnimatorController>("AnimatorController");
+  InstallModelDrawing();
   World::AddStage(Stage::Animation, "animation", [] { Animator::UpdateAll(Time::deltaTime()); });
   World::AddStage(Stage::Reset, "animation", [] {
     Animator::ResetAll();
     Models::Reset();
+    ResetModelMeshes();
   });
 }
 

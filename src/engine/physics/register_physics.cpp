@@ -6,9 +6,11 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/constraints.h"
+#include "engine/physics/interpolated_pose.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world_private.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ void RegisterPhysics() {
   TypeRegistry::Component<ParentConstraint>("ParentConstraint");
   TypeRegistry::Component<PositionConstraint>("PositionConstraint");
   TypeRegistry::Value<ConstraintSource>("ConstraintSource");
+  // Renderers of objects that bodies move are drawn between the bodies' last two steps.
+  Renderer::SetPoseProvider(InterpolatedDrawPose);
 
   // The frame loop's physics: our own copy of its step clock gives the drawing's interpolation.
   World::AddStage(Stage::Input, "physics clock", [] {

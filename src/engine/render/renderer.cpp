@@ -24,6 +24,11 @@ Renderer::PoseProvider& Poses() {
   return provider;
 }
 
+SkinnedMeshRenderer::Skinner& Skinners() {
+  static SkinnedMeshRenderer::Skinner skinner;
+  return skinner;
+}
+
 int ColorId() {
   static const int id = Shader::PropertyToID("_Color");
   return id;
@@ -160,10 +165,8 @@ Matrix4 Renderer::DrawMatrix() const {
 }
 
 void Renderer::SetPoseProvider(PoseProvider provider) { Poses() = std::move(provider); }
-void Renderer::ResetAll() {
-  Registered().clear();
-  Poses() = nullptr;
-}
+// The pose provider is installed once, by the physics, and outlives a reset world.
+void Renderer::ResetAll() { Registered().clear(); }
 
 // --- MeshFilter ---
 
@@ -265,8 +268,19 @@ void SkinnedMeshRenderer::Serialize(Archive& archive) {
 }
 
 void SkinnedMeshRenderer::SetBoneMatrices(std::span<const Matrix4> matrices) {
+  // A figure standing still keeps its placed vertices.
+  if (matrices.size() == m_BoneMatrices.size() &&
+      std::memcmp(matrices.data(), m_BoneMatrices.data(), matrices.size_bytes()) == 0)
+    return;
   m_BoneMatrices.assign(matrices.begin(), matrices.end());
   ++m_PoseVersion;
+}
+
+void SkinnedMeshRenderer::SetSkinner(Skinner skinner) { Skinners() = std::move(skinner); }
+
+void SkinnedMeshRenderer::Build(const RenderView& view, std::vector<RenderPiece>& out) {
+  if (Skinners()) Skinners()(*this);
+  MeshRenderer::Build(view, out);
 }
 
 void SkinnedMeshRenderer::PlaceVertices(const Mesh& mesh, const Matrix4& matrix,
@@ -281,6 +295,11 @@ void SkinnedMeshRenderer::PlaceVertices(const Mesh& mesh, const Matrix4& matrix,
   const auto& uvs = mesh.uv();
   out.resize(positions.size());
   const int bones = int(m_BoneMatrices.size());
+  // The bone matrices place the figure where its transform stands; a pose provider that draws the
+  // transform elsewhere (a body between two steps) moves the whole figure with it.
+  const Matrix4 world = transform().localToWorldMatrix();
+  const bool moved = std::memcmp(&world, &matrix, sizeof(Matrix4)) != 0;
+  const Matrix4 shift = moved ? matrix * glm::inverse(world) : Matrix4(1.0f);
   for (size_t i = 0; i < positions.size(); ++i) {
     Matrix4 skin(0.0f);
     for (int k = 0; k < 4; ++k) {
@@ -289,6 +308,7 @@ void SkinnedMeshRenderer::PlaceVertices(const Mesh& mesh, const Matrix4& matrix,
         skin += m_BoneMatrices[size_t(bone)] * weights[i].weight[size_t(k)];
       }
     }
+    if (moved) skin = shift * skin;
     out[i].position = Vector3(skin * Vector4(positions[i], 1));
     const Vector3 n = i < normals.size() ? Vector3(skin * Vector4(normals[i], 0)) : Vector3(0, 1, 0);
     out[i].normal = glm::length(n) > 1e-12f ? glm::normalize(n) : Vector3(0, 1, 0);

@@ -172,6 +172,13 @@ class SkinnedMeshRenderer : public MeshRenderer {
   void setRootBone(Ref<Transform> bone) { m_RootBone = bone; }
   /// Without matrices (or too few for the mesh's weights) the mesh is drawn unposed at the transform.
   void SetBoneMatrices(std::span<const Matrix4> matrices);
+  /// Poses the figure first (through the skinner), then builds as a mesh renderer does.
+  void Build(const RenderView& view, std::vector<RenderPiece>& out) override;
+
+  /// What hands a skinned renderer its bone matrices just before it is built, so that only figures
+  /// that are drawn are posed. The animation installs it.
+  using Skinner = std::function<void(SkinnedMeshRenderer&)>;
+  static void SetSkinner(Skinner skinner);
 
  protected:
   const Mesh* DrawnMesh() const override { return m_Mesh.get(); }
