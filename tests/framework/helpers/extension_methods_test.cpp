@@ -44,16 +44,11 @@ TEST_F(ExtensionMethodsTest, IntegerShortTextsKeepFourDigitsAndNeverRoundUpPastT
 TEST_F(ExtensionMethodsTest, FloatShortTextsDropFractionsAndReachQuadrillions) {
   const std::string largest = ExtensionMethods::ToRoundedText(std::numeric_limits<float>::max());
   const std::pair<float, const char*> cases[] = {
-      {12345.6f, "12.34K"},
-      {99999.0f, "99.99K"},
-      {9999.99f, "9,999"},
-      {999.7f, "999"},
-      {-0.5f, "0"},
-      {0.3f, "0"},
-      {2e15f, "2Q"},
-      {3.5e12f, "3.5T"},
-      {NAN, "0"},
-      {INFINITY, largest.c_str()},
+      {12345.6f, "12.34K"}, {99999.0f, "99.99K"},
+      {9999.99f, "9,999"},  {999.7f, "999"},
+      {-0.5f, "0"},         {0.3f, "0"},
+      {2e15f, "2Q"},        {3.5e12f, "3.5T"},
+      {NAN, "0"},           {INFINITY, largest.c_str()},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(ExtensionMethods::ToRoundedText(number), text) << number;
 }
