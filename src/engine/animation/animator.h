@@ -2,7 +2,7 @@
 // Animator: plays an animator graph (AnimatorController) on a figure. Once per frame, after routines,
 // every enabled animator advances its layers' states, takes the transitions whose conditions hold,
 // and sends the events of the clip times it passed to the components on its object, headless too.
-// The bones are posed lazily: only when a bone is asked for or the figure is drawn (PoseAll).
+// The bones are posed lazily: only when a bone is asked for or the figure is drawn.
 //
 // The figure's bones are child objects named after the model's nodes; binding finds them and makes
 // those that the object does not have, so a template may carry bones of its own (with ragdoll bodies).
@@ -77,7 +77,7 @@ class Animator : public Component {
 
   /// The frame's step: every enabled animator, in the order they were enabled.
   static void UpdateAll(float seconds);
-  /// Poses every enabled animator: the renderer calls it before it draws figures.
+  /// Poses every enabled animator at once (drawing poses each drawn figure by itself).
   static void PoseAll();
   static void ResetAll();
 
