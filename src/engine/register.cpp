@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/canvas/register_canvas.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -21,6 +22,7 @@ void RegisterEngine() {
 
   // Each subsystem adds its types and its stages of the frame.
   RegisterTweens();
+  RegisterCanvas();
 }
 
 }  // namespace engine
