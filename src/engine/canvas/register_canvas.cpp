@@ -5,13 +5,18 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/layout_rebuilder.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/selectable.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/toggle.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
@@ -37,6 +42,13 @@ void RegisterCanvas() {
   TypeRegistry::Enum<HorizontalWrapMode>("HorizontalWrapMode");
   TypeRegistry::Enum<VerticalWrapMode>("VerticalWrapMode");
 
+  TypeRegistry::Enum<SelectableTransition>("SelectableTransition");
+  TypeRegistry::Enum<SelectionState>("SelectionState");
+  TypeRegistry::Enum<ToggleTransition>("ToggleTransition");
+  TypeRegistry::Enum<SliderDirection>("SliderDirection");
+  TypeRegistry::Enum<ScrollbarDirection>("ScrollbarDirection");
+  TypeRegistry::Enum<ScrollMovementType>("ScrollMovementType");
+
   TypeRegistry::Component<Canvas>("Canvas");
   TypeRegistry::Component<CanvasScaler>("CanvasScaler");
   TypeRegistry::Component<GraphicRaycaster>("GraphicRaycaster");
@@ -53,10 +65,23 @@ void RegisterCanvas() {
   TypeRegistry::Component<GridLayoutGroup>("GridLayoutGroup");
   TypeRegistry::Component<ContentSizeFitter>("ContentSizeFitter");
   TypeRegistry::Value<RectOffset>("RectOffset");
+  TypeRegistry::Value<ColorBlock>("ColorBlock");
+  TypeRegistry::Value<SpriteState>("SpriteState");
+  TypeRegistry::Value<AnimationTriggers>("AnimationTriggers");
+  TypeRegistry::Component<Button>("Button");
+  TypeRegistry::Component<Toggle>("Toggle");
+  TypeRegistry::Component<ToggleGroup>("ToggleGroup");
+  TypeRegistry::Component<Slider>("Slider");
+  TypeRegistry::Component<Scrollbar>("Scrollbar");
+  TypeRegistry::Component<ScrollRect>("ScrollRect");
+  TypeRegistry::Component<InputField>("InputField");
   TypeRegistry::Asset<Sprite>("Sprite");
   TypeRegistry::Asset<SpriteSheet>("SpriteSheet");
 
-  World::AddStage(Stage::Input, "interface events", [] { EventSystem::Process(); });
+  World::AddStage(Stage::Input, "interface events", [] {
+    EventSystem::Process();
+    Selectable::RefreshAll();
+  });
   World::AddStage(Stage::Layout, "interface layout", [] { LayoutRebuilder::UpdateAll(); });
   World::AddStage(Stage::Reset, "interface", [] {
     EventSystem::Reset();
