@@ -13,6 +13,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 # tinygltf is header-only; its JSON comes from nlohmann-json.
 find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
+pkg_check_modules(TextShaping REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 if(DUSKVANE_TESTS)
   find_package(GTest REQUIRED)
 endif()

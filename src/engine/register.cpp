@@ -1,6 +1,7 @@
 #include "engine/register.h"
 
 #include "engine/animation/register_animation.h"
+#include "engine/canvas/register_canvas.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -29,6 +30,7 @@ void RegisterEngine() {
   RegisterTweens();
   RegisterRendering();
   RegisterAnimation();
+  RegisterCanvas();
 }
 
 }  // namespace engine
