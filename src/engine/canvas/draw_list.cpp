@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-std::vector<InterfaceBatch> s_Batches;
+std::vector<CanvasBatch> s_Batches;
 
 bool StartsOwnBatch(const SceneObject& object) {
   for (const Canvas* canvas : object.GetComponents<Canvas>()) {
@@ -84,12 +84,12 @@ std::vector<DrawnGraphic> GraphicsInDrawOrder() {
   return out;
 }
 
-const std::vector<InterfaceBatch>& InterfaceDrawList::Build() {
+const std::vector<CanvasBatch>& InterfaceDrawList::Build() {
   s_Batches.clear();
   for (Canvas* canvas : BatchCanvases()) {
     std::vector<DrawnGraphic> graphics;
     Collect(canvas->transform(), *canvas, true, graphics);
-    InterfaceBatch& batch = s_Batches.emplace_back();
+    CanvasBatch& batch = s_Batches.emplace_back();
     batch.canvas = canvas->handle();
     batch.renderMode = canvas->renderMode();
     batch.sortingOrder = canvas->sortingOrder();
@@ -124,7 +124,7 @@ const std::vector<InterfaceBatch>& InterfaceDrawList::Build() {
   return s_Batches;
 }
 
-const std::vector<InterfaceBatch>& InterfaceDrawList::batches() { return s_Batches; }
+const std::vector<CanvasBatch>& InterfaceDrawList::batches() { return s_Batches; }
 void InterfaceDrawList::Reset() { s_Batches.clear(); }
 
 }  // namespace engine

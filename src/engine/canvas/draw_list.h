@@ -24,7 +24,7 @@ struct InterfaceQuad {
   InterfaceTexture texture;
 };
 
-struct InterfaceBatch {
+struct CanvasBatch {
   ObjectHandle canvas;
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
@@ -35,9 +35,9 @@ struct InterfaceBatch {
 class InterfaceDrawList {
  public:
   /// Builds the batches now: world-space canvases first, then screen canvases by sorting order.
-  static const std::vector<InterfaceBatch>& Build();
+  static const std::vector<CanvasBatch>& Build();
   /// The batches of the last build.
-  static const std::vector<InterfaceBatch>& batches();
+  static const std::vector<CanvasBatch>& batches();
   static void Reset();
 };
 

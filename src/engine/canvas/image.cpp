@@ -5,8 +5,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/sprite.h"
 #include "engine/core/archive.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -163,9 +163,9 @@ void Image::PopulateQuads(std::vector<LocalQuad>& quads) {
 void Image::PopulateSimple(std::vector<LocalQuad>& quads, const Rect& rect) {
   const Sprite* sprite = activeSprite();
   const Rect drawn = m_PreserveAspect ? FitAspect(rect, NativeSize(), rectTransform()->pivot()) : rect;
-  const Vector4 uv = sprite ? sprite->uv() : Vector4(0, 0, 1, 1);
-  AddQuad(quads, drawn.min(), drawn.max(), {uv.x, uv.y}, {uv.z, uv.w},
-          sprite ? InterfaceTexture{sprite->texture()} : InterfaceTexture{});
+  const Rect uv = sprite ? sprite->uv() : Rect{0, 0, 1, 1};
+  AddQuad(quads, drawn.min(), drawn.max(), uv.min(), uv.max(),
+          sprite ? InterfaceTexture{sprite->texturePath()} : InterfaceTexture{});
 }
 
 void Image::PopulateSliced(std::vector<LocalQuad>& quads, const Rect& rect) {
@@ -174,8 +174,9 @@ void Image::PopulateSliced(std::vector<LocalQuad>& quads, const Rect& rect) {
     PopulateSimple(quads, rect);
     return;
   }
-  const InterfaceTexture texture{sprite->texture()};
-  const Vector4 uv = sprite->uv();
+  const InterfaceTexture texture{sprite->texturePath()};
+  const Rect uvRect = sprite->uv();
+  const Vector4 uv(uvRect.min(), uvRect.max());
   const Vector2 spriteSize = sprite->size();
   const Vector4 border = sprite->border();  // left, bottom, right, top in pixels
   // Borders in canvas units; when they do not fit the rectangle they shrink together.
@@ -231,9 +232,9 @@ void Image::PopulateFilled(std::vector<LocalQuad>& quads, const Rect& full) {
   if (m_FillAmount <= 0) return;
   const Sprite* sprite = activeSprite();
   const Rect rect = m_PreserveAspect ? FitAspect(full, NativeSize(), rectTransform()->pivot()) : full;
-  const Vector4 uv4 = sprite ? sprite->uv() : Vector4(0, 0, 1, 1);
-  const Vector2 uvMin(uv4.x, uv4.y), uvMax(uv4.z, uv4.w);
-  const InterfaceTexture texture = sprite ? InterfaceTexture{sprite->texture()} : InterfaceTexture{};
+  const Rect uv = sprite ? sprite->uv() : Rect{0, 0, 1, 1};
+  const Vector2 uvMin = uv.min(), uvMax = uv.max();
+  const InterfaceTexture texture = sprite ? InterfaceTexture{sprite->texturePath()} : InterfaceTexture{};
   auto uvAt = [&](Vector2 point) {
     return Lerp(uvMin, uvMax, (point - rect.min()) / glm::max(rect.size(), Vector2(1e-6f)));
   };

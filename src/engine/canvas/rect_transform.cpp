@@ -15,12 +15,6 @@ bool Stretches(const RectTransform& rect) { return rect.anchorMin() != rect.anch
 
 void RectChanges::SetListener(void (*listener)(RectTransform&)) { s_RectListener = listener; }
 
-Rect Rect::Intersect(const Rect& other) const {
-  const Vector2 low = glm::max(min(), other.min());
-  const Vector2 high = glm::max(glm::min(max(), other.max()), low);
-  return MinMax(low, high);
-}
-
 void RectTransform::Serialize(Archive& archive) {
   Transform::Serialize(archive);
   archive.Field("m_AnchorMin", m_AnchorMin);

@@ -14,7 +14,7 @@
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/slider.h"
-#include "engine/canvas/sprite.h"
+#include "engine/canvas/sprite_sheet.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/type_registry.h"
@@ -75,7 +75,6 @@ void RegisterCanvas() {
   TypeRegistry::Component<Scrollbar>("Scrollbar");
   TypeRegistry::Component<ScrollRect>("ScrollRect");
   TypeRegistry::Component<InputField>("InputField");
-  TypeRegistry::Asset<Sprite>("Sprite");
   TypeRegistry::Asset<SpriteSheet>("SpriteSheet");
 
   World::AddStage(Stage::Input, "interface events", [] {

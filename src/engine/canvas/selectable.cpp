@@ -7,9 +7,9 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/sprite.h"
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {

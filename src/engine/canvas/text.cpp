@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/sprite.h"
+#include "engine/canvas/sprite_sheet.h"
 #include "engine/core/archive.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/canvas/font_private.h"
-#include "engine/canvas/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -267,9 +267,9 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextSettings& se
       const Item& item = items[k];
       if (item.newline) continue;
       if (item.sprite) {
-        const Vector4 uv = item.sprite->uv();
+        const Rect uv = item.sprite->uv();
         AddQuad(result.quads, {pen, baseline + item.descent}, {pen + item.advance, baseline + item.ascent},
-                {uv.x, uv.y}, {uv.z, uv.w}, InterfaceTexture{item.sprite->texture()}, item.color);
+                uv.min(), uv.max(), InterfaceTexture{item.sprite->texturePath()}, item.color);
       } else if (item.face) {
         const CachedGlyph& glyph = FontLibrary::Glyph(*item.face, item.glyph);
         if (glyph.page >= 0) {

@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
 class Texture;
-
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  float xMax() const { return x + width; }
-  float yMax() const { return y + height; }
-  bool Contains(Vector2 point) const {
-    return point.x >= x && point.y >= y && point.x < xMax() && point.y < yMax();
-  }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 class InterfaceBatch {
  public:

@@ -41,6 +41,7 @@ void RegisterRendering() {
   TypeRegistry::Component<TrailRenderer>("TrailRenderer");
   TypeRegistry::Component<ParticleSystem>("ParticleSystem");
   TypeRegistry::Asset<Material>("Material");
+  TypeRegistry::Asset<Sprite>("Sprite");
   TypeRegistry::Enum<FilterMode>("FilterMode");
   TypeRegistry::Enum<TextureWrapMode>("TextureWrapMode");
   TypeRegistry::Enum<TextureFormat>("TextureFormat");

@@ -2,7 +2,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/glyph_atlas.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/sprite.h"
+#include "engine/canvas/sprite_sheet.h"
 #include "engine/canvas/text.h"
 
 using namespace engine;
@@ -33,7 +33,7 @@ TEST_F(GraphicsTest, ASlicedImageMakesNineQuadsWithCornersOfTheirOwnSize) {
   for (const LocalQuad& quad : image.quads()) right = std::max(right, quad.position[2].x);
   EXPECT_FLOAT_EQ(right, 150);
 
-  const std::vector<InterfaceBatch>& batches = InterfaceDrawList::Build();
+  const std::vector<CanvasBatch>& batches = InterfaceDrawList::Build();
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].quads.front().vertices[0].position, Vector3(10, 10, 0)) << "screen pixels";
 }
