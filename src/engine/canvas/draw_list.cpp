@@ -9,9 +9,10 @@
 #include "engine/core/scene_object.h"
 
 namespace engine {
-namespace {
 
-std::vector<CanvasBatch> s_Batches;
+std::vector<CanvasBatch> InterfaceDrawList::s_Batches;
+
+namespace {
 
 bool StartsOwnBatch(const SceneObject& object) {
   for (const Canvas* canvas : object.GetComponents<Canvas>()) {
@@ -125,6 +126,5 @@ const std::vector<CanvasBatch>& InterfaceDrawList::Build() {
 }
 
 const std::vector<CanvasBatch>& InterfaceDrawList::batches() { return s_Batches; }
-void InterfaceDrawList::Reset() { s_Batches.clear(); }
 
 }  // namespace engine

@@ -38,7 +38,13 @@ class InterfaceDrawList {
   static const std::vector<CanvasBatch>& Build();
   /// The batches of the last build.
   static const std::vector<CanvasBatch>& batches();
+  /// Builds the batches and hands them to the renderer's interface batch, screen canvases in screen
+  /// pixels and world-space ones as the main camera sees them; the draw stage calls it.
+  static void Submit();
   static void Reset();
+
+ private:
+  static std::vector<CanvasBatch> s_Batches;
 };
 
 /// A graphic in drawing order, with the canvas whose batch draws it.

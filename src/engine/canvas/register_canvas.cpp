@@ -19,6 +19,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "engine/render/interface_batch.h"
 
 namespace engine {
 
@@ -82,6 +83,7 @@ void RegisterCanvas() {
     Selectable::RefreshAll();
   });
   World::AddStage(Stage::Layout, "interface layout", [] { LayoutRebuilder::UpdateAll(); });
+  InterfaceBatch::AddSource("interface", [] { InterfaceDrawList::Submit(); });
   World::AddStage(Stage::Reset, "interface", [] {
     EventSystem::Reset();
     LayoutRebuilder::Reset();

@@ -24,6 +24,7 @@ void SimulateAndDraw() {
   for (Renderer* renderer : renderers) {
     if (renderer->isActiveAndEnabled()) Guarded(renderer, [&] { renderer->Simulate(delta); });
   }
+  InterfaceBatch::Fill();
   Rendering::DrawToWindow();
 }
 
