@@ -67,6 +67,8 @@ int InputField::CharacterCount(const std::string& text) { return int(Decode(text
 void InputField::Serialize(Archive& archive) {
   Selectable::Serialize(archive);
   archive.Field("m_Text", m_Text);
+  archive.Field("m_OnValueChanged", onValueChanged);
+  archive.Field("m_OnEndEdit", onEndEdit);
   archive.Field("m_CharacterLimit", m_CharacterLimit);
   archive.Field("m_ReadOnly", m_ReadOnly);
   archive.Field("m_TextComponent", m_TextComponent);
@@ -106,7 +108,7 @@ void InputField::Set(std::string text, bool notify) {
   if (text == m_Text) return;
   m_Text = std::move(text);
   UpdateLabel();
-  if (notify) onValueChanged.Raise(m_Text);
+  if (notify) onValueChanged.Invoke(m_Text);
 }
 
 void InputField::UpdateLabel() {
@@ -131,7 +133,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!m_Focused) return;
   m_Focused = false;
-  onEndEdit.Raise(m_Text);
+  onEndEdit.Invoke(m_Text);
 }
 
 void InputField::OnPointerClick(PointerEventData& event) {

@@ -18,9 +18,9 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
   /// or 0 to refuse it.
   using Validator = std::function<char32_t(const std::string& text, int charIndex, char32_t added)>;
 
-  Event<const std::string&> onValueChanged;
+  InspectorEvent<std::string> onValueChanged;
   /// Raised with the text when editing ends: Return, a tap elsewhere, or DeactivateInputField.
-  Event<const std::string&> onEndEdit;
+  InspectorEvent<std::string> onEndEdit;
   Validator onValidateInput;
 
   void Serialize(Archive& archive) override;

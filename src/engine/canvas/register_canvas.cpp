@@ -56,8 +56,8 @@ void RegisterCanvas() {
   TypeRegistry::Component<CanvasGroup>("CanvasGroup");
   TypeRegistry::Component<Image>("Image");
   TypeRegistry::Component<RawImage>("RawImage");
-  TypeRegistry::Component<Text>("Text");
-  TypeRegistry::Component<RichText>("RichText");
+  TypeInfo& text = TypeRegistry::Component<Text>("Text");
+  TypeInfo& richText = TypeRegistry::Component<RichText>("RichText");
   TypeRegistry::Component<Mask>("Mask");
   TypeRegistry::Component<RectMask2D>("RectMask2D");
   TypeRegistry::Component<LayoutElement>("LayoutElement");
@@ -69,14 +69,23 @@ void RegisterCanvas() {
   TypeRegistry::Value<ColorBlock>("ColorBlock");
   TypeRegistry::Value<SpriteState>("SpriteState");
   TypeRegistry::Value<AnimationTriggers>("AnimationTriggers");
-  TypeRegistry::Component<Button>("Button");
-  TypeRegistry::Component<Toggle>("Toggle");
+  TypeInfo& button = TypeRegistry::Component<Button>("Button");
+  TypeInfo& toggle = TypeRegistry::Component<Toggle>("Toggle");
   TypeRegistry::Component<ToggleGroup>("ToggleGroup");
-  TypeRegistry::Component<Slider>("Slider");
-  TypeRegistry::Component<Scrollbar>("Scrollbar");
+  TypeInfo& slider = TypeRegistry::Component<Slider>("Slider");
+  TypeInfo& scrollbar = TypeRegistry::Component<Scrollbar>("Scrollbar");
   TypeRegistry::Component<ScrollRect>("ScrollRect");
-  TypeRegistry::Component<InputField>("InputField");
+  TypeInfo& inputField = TypeRegistry::Component<InputField>("InputField");
   TypeRegistry::Asset<SpriteSheet>("SpriteSheet");
+
+  // What a control's events may call from content.
+  TypeRegistry::Method(text, "setText", &TextGraphic::setText);
+  TypeRegistry::Method(richText, "setText", &TextGraphic::setText);
+  TypeRegistry::Method(inputField, "setText", &InputField::setText);
+  TypeRegistry::Method(button, "Press", &Button::Press);
+  TypeRegistry::Method(toggle, "setIsOn", &Toggle::setIsOn);
+  TypeRegistry::Method(slider, "setValue", &Slider::setValue);
+  TypeRegistry::Method(scrollbar, "setValue", &Scrollbar::setValue);
 
   World::AddStage(Stage::Input, "interface events", [] {
     EventSystem::Process();

@@ -39,6 +39,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void ScrollRect::Serialize(Archive& archive) {
   archive.Field("m_Content", m_Content);
+  archive.Field("m_OnValueChanged", onValueChanged);
   archive.Field("m_Viewport", m_Viewport);
   archive.Field("m_Horizontal", m_Horizontal);
   archive.Field("m_Vertical", m_Vertical);
@@ -251,7 +252,7 @@ void ScrollRect::OnLateFrame() {
   if (!m_HasPrev || m_ViewBounds != m_PrevViewBounds || m_ContentBounds != m_PrevContentBounds ||
       content->anchoredPosition() != m_PrevPosition) {
     UpdateScrollbars(offset);
-    onValueChanged.Raise(normalizedPosition());
+    onValueChanged.Invoke(normalizedPosition());
     UpdatePrevData();
   }
   m_Scrolling = false;

@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/inspector_event.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class ScrollRect : public Component,
                    public ScrollHandler {
  public:
   /// Raised with the normalized position whenever the content moved.
-  Event<Vector2> onValueChanged;
+  InspectorEvent<Vector2> onValueChanged;
 
   void Serialize(Archive& archive) override;
 

@@ -179,6 +179,11 @@ void Selectable::RefreshAll() {
   }
 }
 
+void Button::Serialize(Archive& archive) {
+  Selectable::Serialize(archive);
+  archive.Field("m_OnClick", onClick);
+}
+
 void Button::OnPointerClick(PointerEventData& event) {
   if (event.button != 0) return;
   Press();
@@ -186,7 +191,7 @@ void Button::OnPointerClick(PointerEventData& event) {
 
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
-  onClick.Raise();
+  onClick.Invoke();
 }
 
 }  // namespace engine

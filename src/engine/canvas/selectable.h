@@ -8,6 +8,7 @@
 #include "engine/canvas/event_handlers.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/inspector_event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
@@ -108,8 +109,9 @@ class Selectable : public Component,
 class Button : public Selectable, public PointerClickHandler {
  public:
   /// Raised once per click while the button is active and interactable.
-  Event<> onClick;
+  InspectorEvent<> onClick;
 
+  void Serialize(Archive& archive) override;
   void OnPointerClick(PointerEventData& event) override;
   /// Clicks the button from code, as a tap would.
   void Press();

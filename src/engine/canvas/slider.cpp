@@ -29,6 +29,7 @@ void Slider::Serialize(Archive& archive) {
   archive.Field("m_FillRect", m_FillRect);
   archive.Field("m_HandleRect", m_HandleRect);
   archive.Field("m_Direction", m_Direction);
+  archive.Field("m_OnValueChanged", onValueChanged);
   archive.Field("m_MinValue", m_MinValue);
   archive.Field("m_MaxValue", m_MaxValue);
   archive.Field("m_WholeNumbers", m_WholeNumbers);
@@ -91,7 +92,7 @@ void Slider::Set(float value, bool notify) {
   if (m_Value == clamped) return;
   m_Value = clamped;
   UpdateVisuals();
-  if (notify) onValueChanged.Raise(m_Value);
+  if (notify) onValueChanged.Invoke(m_Value);
 }
 
 void Slider::OnEnable() {
@@ -151,6 +152,7 @@ void Scrollbar::Serialize(Archive& archive) {
   Selectable::Serialize(archive);
   archive.Field("m_HandleRect", m_HandleRect);
   archive.Field("m_Direction", m_Direction);
+  archive.Field("m_OnValueChanged", onValueChanged);
   archive.Field("m_Value", m_Value);
   archive.Field("m_Size", m_Size);
   archive.Field("m_NumberOfSteps", m_NumberOfSteps);
@@ -177,7 +179,7 @@ void Scrollbar::Set(float value, bool notify) {
   m_Value = clamped;
   if (this->value() == before) return;
   UpdateVisuals();
-  if (notify) onValueChanged.Raise(this->value());
+  if (notify) onValueChanged.Invoke(this->value());
 }
 
 void Scrollbar::setSize(float size) {

@@ -12,7 +12,7 @@ ENGINE_ENUM(SliderDirection, int, LeftToRight = 0, RightToLeft = 1, BottomToTop 
 
 class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
  public:
-  Event<float> onValueChanged;
+  InspectorEvent<float> onValueChanged;
 
   void Serialize(Archive& archive) override;
 
@@ -62,7 +62,7 @@ class Scrollbar : public Selectable,
                   public DragHandler,
                   public InitializePotentialDragHandler {
  public:
-  Event<float> onValueChanged;
+  InspectorEvent<float> onValueChanged;
 
   void Serialize(Archive& archive) override;
 

@@ -12,6 +12,7 @@ constexpr float kToggleFadeSeconds = 0.1f;
 void Toggle::Serialize(Archive& archive) {
   Selectable::Serialize(archive);
   archive.Field("m_IsOn", m_IsOn);
+  archive.Field("m_OnValueChanged", onValueChanged);
   archive.Field("m_ToggleTransition", m_ToggleTransition);
   archive.Field("m_Graphic", m_Graphic);
   archive.Field("m_Group", m_Group);
@@ -51,7 +52,7 @@ void Toggle::Set(bool value, bool notify) {
   if (value && owner && owner->isActiveAndEnabled() && isActiveAndEnabled())
     owner->NotifyToggleOn(*this, notify);
   ShowGraphic(m_ToggleTransition == ToggleTransition::None);
-  if (notify) onValueChanged.Raise(m_IsOn);
+  if (notify) onValueChanged.Invoke(m_IsOn);
 }
 
 void Toggle::ShowGraphic(bool instant) {

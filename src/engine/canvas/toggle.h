@@ -15,7 +15,7 @@ ENGINE_ENUM(ToggleTransition, int, None = 0, Fade = 1)
 
 class Toggle : public Selectable, public PointerClickHandler {
  public:
-  Event<bool> onValueChanged;
+  InspectorEvent<bool> onValueChanged;
 
   void Serialize(Archive& archive) override;
 
