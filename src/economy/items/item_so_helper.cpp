@@ -115,6 +115,20 @@ std::optional<RequirementList> ItemSOHelper::GetUnlockRequirements(const ItemSO&
   return module ? module->GetUnlockRequirements() : std::nullopt;
 }
 
+bool ItemSOHelper::IsPricedItem(const ItemSO& item) {
+  return GetUnlockRequirement<Requirement_Currency>(item) != nullptr;
+}
+
+float ItemSOHelper::GetPrice(const ItemSO& item) {
+  auto leaf = GetUnlockRequirement<Requirement_Currency>(item);
+  return leaf ? leaf->requiredAmountOfCurrency() : -1;
+}
+
+CurrencyType ItemSOHelper::GetCurrencyType(const ItemSO& item) {
+  auto leaf = GetUnlockRequirement<Requirement_Currency>(item);
+  return leaf ? leaf->currencyType() : CurrencyType::Standard;
+}
+
 bool ItemSOHelper::IsRVItem(const ItemSO& item) { return RewardedAdInForce(item) != nullptr; }
 
 int ItemSOHelper::GetRequiredRVCount(const ItemSO& item) {

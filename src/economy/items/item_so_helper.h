@@ -13,8 +13,10 @@
 #include "economy/items/item_so.h"
 #include "economy/items/model_prefab_item_module.h"
 #include "economy/items/requirement.h"
+#include "economy/items/requirement_currency.h"
 #include "economy/items/state_modules.h"
 #include "engine/render/sprite.h"
+#include "services/shared_codes.h"
 
 class ItemSOHelper {
  public:
@@ -76,6 +78,12 @@ class ItemSOHelper {
     TryGetUnlockRequirement<T>(item, requirement, predicate);
     return requirement;
   }
+  /// Whether a currency leaf is in force.
+  static bool IsPricedItem(const ItemSO& item);
+  /// The price in force; -1 without one.
+  static float GetPrice(const ItemSO& item);
+  /// The currency of the price in force; Standard without one.
+  static CurrencyType GetCurrencyType(const ItemSO& item);
   static bool IsRVItem(const ItemSO& item);
   /// -1 when no rewarded-ad leaf is in force.
   static int GetRequiredRVCount(const ItemSO& item);

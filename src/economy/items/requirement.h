@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "economy/items/item_so.h"
 #include "engine/core/archive.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
 
-class ItemSO;
 class Requirement;
 
 using RequirementList = std::vector<std::shared_ptr<Requirement>>;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/items/item_so.h"
 #include "engine/content/data_asset.h"
@@ -20,13 +21,15 @@ class ItemTest : public WorldTest {
   std::shared_ptr<T> Make(const std::string& name, const std::string& fields) {
     auto asset = std::make_shared<T>();
     asset->setName(name);
+    m_Resolver.Add(*asset);  // an item may name itself, as a rewarded-ad requirement does
     engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &m_Resolver);
     engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
+    m_Assets.push_back(asset);
     return asset;
   }
 
   NameResolver m_Resolver;
+  std::vector<std::shared_ptr<engine::DataAsset>> m_Assets;  // authored assets live for the test
 };
 
 }  // namespace testing_support
