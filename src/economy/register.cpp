@@ -1,5 +1,6 @@
 #include "economy/register.h"
 
+#include "economy/items/register_items.h"
 #include "engine/core/type_registry.h"
 
 namespace economy {
@@ -9,6 +10,7 @@ void RegisterEconomy() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("economy");
+  RegisterItemTypes();
 }
 
 }  // namespace economy

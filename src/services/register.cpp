@@ -1,6 +1,7 @@
 #include "services/register.h"
 
 #include "engine/core/type_registry.h"
+#include "services/shared_codes.h"
 
 namespace services {
 
@@ -9,6 +10,7 @@ void RegisterServices() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("services");
+  RegisterSharedCodes();
 }
 
 }  // namespace services

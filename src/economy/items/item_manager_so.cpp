@@ -1,0 +1,144 @@
+#include "economy/items/item_manager_so.h"
+
+#include <stdexcept>
+
+#include "economy/items/item_wallet.h"
+#include "economy/items/requirement_currency.h"
+#include "economy/items/resource_location_provider.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/localization.h"
+#include "framework/events/game_event_handler.h"
+
+using Kestrune::Events::GameEventHandler;
+
+void item_manager_detail::ThrowWrongKind(const ItemSO& item, const char* wanted) {
+  throw std::invalid_argument("the item '" + item.name() + "' is not a " + wanted);
+}
+
+std::string ItemManagerSO::displayName() const {
+  return engine::Localization::Translate(m_DisplayNameTerm).value_or(m_DisplayNameTerm);
+}
+
+engine::Ref<ItemSO> ItemManagerSO::currentItemInUse() const { return m_CurrentItemInUse->value(); }
+
+bool ItemManagerSO::IsAffordable(const ItemSO& item) const {
+  if (!ItemSOHelper::IsPricedItem(item)) return false;
+  return RequireWallet().IsAffordable(ItemSOHelper::GetCurrencyType(item), ItemSOHelper::GetPrice(item));
+}
+
+void ItemManagerSO::Use(ItemSO& item) {
+  if (!ItemSOHelper::IsUnlocked(item)) return;
+  m_CurrentItemInUse->setValue(&item);
+  NotifyEventItemUsed(Payload(&item));
+}
+
+void ItemManagerSO::Select(ItemSO* current, ItemSO* previous) {
+  ObjectArray payload = Payload(current);
+  payload.emplace_back(engine::Ref<ItemSO>(previous));
+  NotifyEventItemSelected(payload);
+}
+
+bool ItemManagerSO::TryUnlock(ItemSO& item, bool isNotify) {
+  if (ItemSOHelper::IsUnlocked(item)) return false;
+  return ItemSOHelper::TryUnlockItem(item, isNotify, true);
+}
+
+bool ItemManagerSO::TryUnlockByCurrency(ItemSO& item) {
+  if (!IsAffordable(item)) return false;
+  if (!ItemSOHelper::TryUnlockItem(item, true, true)) return false;
+  std::shared_ptr<Requirement_Currency> price;
+  if (ItemSOHelper::TryGetUnlockRequirement(item, price)) {
+    price->setResourceLocationProvider(
+        std::make_shared<ResourceLocationProvider>(m_ResourceLocation, ItemSOHelper::GetAnalyticsName(item)));
+    price->ExecuteRequirement();
+  }
+  return true;
+}
+
+bool ItemManagerSO::TryUnlockByRewardedAd(ItemSO& item) {
+  if (!ItemSOHelper::IsRVItem(item)) return false;
+  ItemSOHelper::UpdateRVWatched(item, 1);
+  if (ItemSOHelper::GetRVWatchedCount(item) != ItemSOHelper::GetRequiredRVCount(item)) return false;
+  return TryUnlock(item, true);
+}
+
+engine::Ref<ItemSO> ItemManagerSO::GetRandomItem() const {
+  if (count() == 0) return {};
+  return GetItem(engine::Random::Range(0, count()));
+}
+
+void ItemManagerSO::OnEnable() {
+  for (const engine::Ref<ItemSO>& item : *this) {
+    if (!item) continue;
+    if (auto unlock = item->GetModule<UnlockableItemModule>()) {
+      unlock->onItemUnlocked.Subscribe(this, &ItemManagerSO::OnItemUnlocked);
+    }
+  }
+}
+
+void ItemManagerSO::OnDisable() {
+  for (const engine::Ref<ItemSO>& item : *this) {
+    if (!item) continue;
+    if (auto unlock = item->GetModule<UnlockableItemModule>()) {
+      unlock->onItemUnlocked.Unsubscribe(this, &ItemManagerSO::OnItemUnlocked);
+    }
+  }
+}
+
+void ItemManagerSO::NotifyEventItemUsed(const ObjectArray& payload) {
+  GameEventHandler::Invoke(ItemManagementEventCode::OnItemUsed, payload);
+  RaiseOwn(m_ItemUsedEventCode, payload);
+}
+
+void ItemManagerSO::NotifyEventItemSelected(const ObjectArray& payload) {
+  GameEventHandler::Invoke(ItemManagementEventCode::OnItemSelected, payload);
+  RaiseOwn(m_ItemSelectedEventCode, payload);
+}
+
+void ItemManagerSO::NotifyEventItemUnlocked(const ObjectArray& payload) {
+  GameEventHandler::Invoke(ItemManagementEventCode::OnItemUnlocked, payload);
+  RaiseOwn(m_ItemUnlockedEventCode, payload);
+}
+
+void ItemManagerSO::OnItemUnlocked(UnlockableItemModule& module) {
+  NotifyEventItemUnlocked(Payload(module.itemSO()));
+}
+
+Kestrune::Events::ObjectArray ItemManagerSO::Payload(ItemSO* item) const {
+  return ObjectArray{std::any(engine::Ref<ItemManagerSO>(const_cast<ItemManagerSO*>(this))),
+                     std::any(engine::Ref<ItemSO>(item))};
+}
+
+void ItemManagerSO::RaiseOwn(const EventCode& code, const ObjectArray& payload) {
+  std::optional<engine::EnumValue> id;
+  try {
+    id = code.eventCode();
+  } catch (const std::invalid_argument& error) {
+    engine::Log::Exception(error);  // as the bus reports an event it cannot raise
+    return;
+  }
+  GameEventHandler::Invoke(id, payload);  // an unset code is reported by the bus
+}
+
+void ItemManagerSO::RaiseIfSet(const EventCode& code, const ObjectArray& payload) {
+  std::optional<engine::EnumValue> id;
+  try {
+    id = code.eventCode();
+  } catch (const std::invalid_argument&) {
+    return;  // a code that names no member is as good as unset
+  }
+  if (id) GameEventHandler::Invoke(id, payload);
+}
+
+void ItemManagerSO::Serialize(engine::Archive& archive) {
+  ItemListSO::Serialize(archive);
+  archive.Field("m_ItemUsedEventCode", m_ItemUsedEventCode);
+  archive.Field("m_ItemSelectedEventCode", m_ItemSelectedEventCode);
+  archive.Field("m_ItemUnlockedEventCode", m_ItemUnlockedEventCode);
+  archive.Field("m_DisplayNameTerm", m_DisplayNameTerm);
+  archive.Field("m_AnalyticsName", m_AnalyticsName);
+  archive.Field("m_AdsLocation", m_AdsLocation);
+  archive.Field("m_ResourceLocation", m_ResourceLocation);
+  archive.Field("m_CurrentItemInUse", m_CurrentItemInUse);
+}
