@@ -1,6 +1,7 @@
 #include "services/register.h"
 
 #include "engine/core/type_registry.h"
+#include "services/analytics/register_analytics.h"
 #include "services/shared_codes.h"
 
 namespace services {
@@ -11,6 +12,7 @@ void RegisterServices() {
   registered = true;
   engine::TypeRegistry::SetModule("services");
   RegisterSharedCodes();
+  RegisterAnalyticsTypes();
 }
 
 }  // namespace services

@@ -1,5 +1,7 @@
 #include "services/shared_codes.h"
 
+#include "services/ad_codes.h"
+
 namespace services {
 
 void RegisterSharedCodes() {
@@ -8,6 +10,8 @@ void RegisterSharedCodes() {
   TypeRegistry::Enum<ResourceLocation>("ResourceLocation");
   TypeRegistry::Enum<EconomyEventCode>("EconomyEventCode");
   TypeRegistry::Enum<AdsLocation>("AdsLocation");
+  TypeRegistry::Enum<TarnwickGames::Monetization::AdsType>("TarnwickGames.Monetization.AdsType");
+  TypeRegistry::Enum<AdvertisingEventCode>("AdvertisingEventCode");
 }
 
 }  // namespace services

@@ -27,7 +27,7 @@ ENGINE_ENUM(AdsLocation, int, None = 0, RVFreeBoxIAPShop = 1, RVFreeBoxMainScree
 
 namespace services {
 
-/// Registers the shared codes above.
+/// Registers the shared codes above and those of ad_codes.h.
 void RegisterSharedCodes();
 
 }  // namespace services
