@@ -1,5 +1,7 @@
 #include "services/analytics/button_click_analytics_emitter.h"
 
+#include "engine/canvas/selectable.h"
+
 #include "engine/core/archive.h"
 #include "engine/platform/player_prefs.h"
 #include "services/analytics/qel_analytics_events.h"
@@ -12,6 +14,17 @@ std::string ButtonClickAnalyticsEmitter::Key() const {
 int ButtonClickAnalyticsEmitter::clickTimes() const { return engine::PlayerPrefs::GetInt(Key(), 0); }
 
 void ButtonClickAnalyticsEmitter::setClickTimes(int value) { engine::PlayerPrefs::SetInt(Key(), value); }
+
+void ButtonClickAnalyticsEmitter::OnStart() {
+  if (auto* button = GetComponent<engine::Button>())
+    button->onClick.Subscribe(this, &ButtonClickAnalyticsEmitter::OnButtonClick);
+}
+
+void ButtonClickAnalyticsEmitter::OnDestroy() {
+  if (auto* button = GetComponent<engine::Button>()) {
+    button->onClick.Unsubscribe(this, &ButtonClickAnalyticsEmitter::OnButtonClick);
+  }
+}
 
 void ButtonClickAnalyticsEmitter::OnButtonClick() {
   setClickTimes(clickTimes() + 1);

@@ -19,9 +19,10 @@ class ButtonClickAnalyticsEmitter : public engine::Component {
 
   void Serialize(engine::Archive& archive) override;
 
-  // The button on this object calls OnButtonClick: content wires its click event to the method, and once
-  // the interface canvas's Button is in this tree, OnStart subscribes to `onClick` of the object's Button
-  // and OnDestroy unsubscribes.
+ protected:
+  /// Listens to the click event of the button on its own object, from before its first frame on.
+  void OnStart() override;
+  void OnDestroy() override;
 
  private:
   std::string Key() const;

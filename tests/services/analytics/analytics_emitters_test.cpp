@@ -2,6 +2,9 @@
 // analytics events, and nothing is sent, or fails, without a hub.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
+
 #include <string>
 
 #include "analytics_records.h"
@@ -62,9 +65,13 @@ TEST_F(AnalyticsEmittersTest, ClicksAreCountedInThePreferencesAndReported) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ButtonClickAnalyticsEmitter_Play_ClickTimes"), 1);
 
   // Another button of the same name, as after a restart, goes on from the stored count.
-  auto& again = SceneObject::Create("Play again").AddComponent<ButtonClickAnalyticsEmitter>();
+  // It hears the button on its own object from its first frame on.
+  SceneObject& button = engine::SceneObject::CreateWith<engine::RectTransform>("Play again");
+  engine::Button& press = button.AddComponent<engine::Button>();
+  auto& again = button.AddComponent<ButtonClickAnalyticsEmitter>();
   again.buttonName = "Play";
-  again.OnButtonClick();
+  Frames(1);
+  press.Press();
   EXPECT_EQ(clicks->clicks, (std::vector<std::pair<std::string, int>>{{"Play", 1}, {"Play", 2}}));
 }
 
