@@ -314,10 +314,12 @@ namespace {
 /// How many cells of `cell` with `spacing` fit in `space`; unbounded when a cell takes no room.
 int CellsThatFit(float space, float cell, float spacing) {
   if (cell + spacing <= 0) return std::numeric_limits<int>::max();
-  return std::max(1, int(std::floor((space + spacing + 0.001f) / (cell + spacing))));
+  const double fit = std::floor((double(space) + spacing + 0.001) / (double(cell) + spacing));
+  if (!(fit < double(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  return std::max(1, int(fit));
 }
 
-int CeilDiv(int count, int per) { return per <= 0 ? 0 : (count + per - 1) / per; }
+int CeilDiv(int count, int per) { return per <= 0 ? 0 : count / per + (count % per != 0 ? 1 : 0); }
 
 }  // namespace
 
