@@ -1,6 +1,8 @@
 #include "ui/register.h"
 
 #include "engine/core/type_registry.h"
+#include "ui/audio/register_sound.h"
+#include "ui/feedback/register_feedback.h"
 
 namespace ui {
 
@@ -9,6 +11,8 @@ void RegisterUi() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("ui");
+  RegisterSoundTypes();
+  RegisterFeedbackTypes();
 }
 
 }  // namespace ui
