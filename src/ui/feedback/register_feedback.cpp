@@ -1,0 +1,19 @@
+#include "ui/feedback/register_feedback.h"
+
+#include "engine/core/type_registry.h"
+#include "ui/feedback/haptic_manager.h"
+#include "ui/feedback/haptic_response.h"
+#include "ui/feedback/i2l_helper.h"
+
+namespace ui {
+
+void RegisterFeedbackTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::Enum<HapticTypes>("HapticTypes");
+  TypeRegistry::Enum<HapticResponse::HapticUpdateMode>("HapticResponse.HapticUpdateMode");
+  TypeRegistry::Enum<I2LTerm>("I2LTerm");
+  HapticManager::RegisterType("HapticManager");
+  TypeRegistry::Component<HapticResponse>("HapticResponse");
+}
+
+}  // namespace ui
