@@ -1,6 +1,5 @@
 #pragma once
-// What the script driver and the dump ask of the interface toolkit and the renderer. Until the toolkit
-// is linked in, no object is an interface object.
+// What the script driver and the dump ask of the interface toolkit and the renderer.
 
 #include <array>
 #include <filesystem>

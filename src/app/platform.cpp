@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 
@@ -11,6 +12,14 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The interface lays itself out for the window's drawable size, which a resize changes.
+void FollowWindowSize() {
+  const glm::ivec2 size = engine::Window::Size();
+  if (size.x != engine::Screen::width() || size.y != engine::Screen::height()) {
+    engine::Screen::SetSize(size.x, size.y);
+  }
+}
 
 // A long stall (a debugger, a suspended process) is not played back as one huge frame.
 constexpr double kLongestFrameSeconds = 0.25;
@@ -20,10 +29,14 @@ class WindowPlatform : public Platform {
  public:
   WindowPlatform(bool fixedFrames, int width, int height) : m_FixedFrames(fixedFrames) {
     engine::Window::Open({width, height}, "Duskvane", false);
+    FollowWindowSize();
   }
   ~WindowPlatform() override { engine::Window::Close(); }
 
-  void PollEvents() override { engine::Window::PollEvents(); }
+  void PollEvents() override {
+    engine::Window::PollEvents();
+    FollowWindowSize();
+  }
   void Present() override { engine::Window::Present(); }
 
   double NextFrameSeconds() override {
@@ -61,6 +74,7 @@ bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
 HeadlessPlatform::HeadlessPlatform(int width, int height) {
   engine::Window::Open({width, height}, "Duskvane", true);
+  engine::Screen::SetSize(width, height);
 }
 
 std::unique_ptr<Platform> MakeDisplayPlatform(bool fixedFrames, int width, int height) {

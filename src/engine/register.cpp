@@ -2,6 +2,7 @@
 
 #include "engine/animation/register_animation.h"
 #include "engine/audio/register_audio.h"
+#include "engine/canvas/register_canvas.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -31,6 +32,7 @@ void RegisterEngine() {
   RegisterRendering();
   RegisterAnimation();
   RegisterAudio();
+  RegisterCanvas();
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/platform/clock_access.h"
 #include "engine/platform/files.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/render/texture.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -350,6 +351,46 @@ TEST_F(ProgramTest, BadSettingsContentOrStartEndWithTwo) {
   Outcome check = Run({"--check-content"});
   EXPECT_EQ(check.status, 0) << check.err;
   EXPECT_EQ(check.err, "");
+}
+
+/// The dump's entry of the object at that path ("Main:Canvas/Panel").
+nlohmann::json DumpedObject(const std::string& dump, const std::string& path) {
+  const nlohmann::json parsed = nlohmann::json::parse(dump);
+  for (const nlohmann::json& object : parsed["objects"]) {
+    if (object["path"] == path) return object;
+  }
+  ADD_FAILURE() << "no " << path << " in the dump";
+  return {};
+}
+
+TEST_F(ProgramTest, TapReachesTheMethodThatContentWiredAndTheInterfaceFitsTallScreens) {
+  content = std::filesystem::path(DUSKVANE_SOURCE_DIR) / "tests/app/fixtures/interface";
+  for (const auto& [size, height] : {std::pair{"540x960", 960}, {"540x1260", 1260}}) {
+    SCOPED_TRACE(size);
+    const std::filesystem::path shot = folder / (std::string("shot ") + size + ".png");
+    Outcome run = RunScript("wait 1\ndump\ntap Canvas/Panel/Button\ndump\nscreenshot " + shot.string() + "\n",
+                            {"--size", size});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(DumpedObject(lines[1], "Main:Canvas/Panel/Title")["text"], "Ready");
+    EXPECT_EQ(DumpedObject(lines[3], "Main:Canvas/Panel/Title")["text"], "Pressed")
+        << "the button's call ran";
+    const nlohmann::json panel = DumpedObject(lines[3], "Main:Canvas/Panel");
+    EXPECT_EQ(panel["visible"], true);
+    const std::vector<float> rect = panel["rect"];
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_FLOAT_EQ(rect[0] + rect[2], 540 - 24) << "anchored to the right edge";
+    EXPECT_FLOAT_EQ(rect[1] + rect[3] / 2, height / 2.0f) << "and centred up and down";
+    EXPECT_EQ(DumpedObject(lines[3], "Main:Canvas/Panel/Button")["interactable"], true);
+
+    const auto picture = engine::Texture2D::Load(shot.string());
+    ASSERT_EQ(picture->height(), height);
+    const engine::Color32 inside = picture->GetPixel32(500, height / 2),
+                          outside = picture->GetPixel32(100, height / 2);
+    EXPECT_LT(inside.r, 40) << "the panel's dark fill is drawn";
+    EXPECT_GT(outside.r, 50) << "left of the panel the camera's background shows";
+  }
 }
 
 TEST_F(ProgramTest, WithoutDisplayOrHeadlessTheProgramSaysSo) {

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/content/content.h"
 #include "engine/content/data_asset.h"
 #include "engine/content/resources.h"
@@ -237,6 +238,10 @@ class TreeResolver : public ReferenceResolver {
   Scene* m_Scene;
 };
 
+constexpr const char* kRectTransformType = "RectTransform";
+
+bool IsTransformType(const std::string& type) { return type == "Transform" || type == kRectTransformType; }
+
 int LayerOf(const Node& node) {
   if (node.TryInt()) return int(node.AsInt());
   const auto& layers = S().layers;
@@ -249,7 +254,23 @@ SceneObject& Build(const Node& node, Transform* parent, Scene* scene, std::vecto
                    std::vector<std::pair<Component*, const Node*>>& fields, const std::string& scopeFile,
                    SceneObject* scopeRoot, bool inactiveRoot, bool rootIsScope) {
   const Node* nameNode = node.Find("name");
-  SceneObject& object = SceneObject::Create(nameNode ? nameNode->AsString() : "Object", scene);
+  const Node* components = node.Find("components");
+  if (components && !components->IsSequence()) components->Fail("components are a list");
+  // An entry of a transform type gives the object's own transform its type and fields.
+  const Node* transformEntry = nullptr;
+  bool rectTransform = false;
+  if (components) {
+    for (const Node& component : components->items()) {
+      const Node* typeName = component.IsMapping() ? component.Find("type") : nullptr;
+      if (!typeName || !IsTransformType(typeName->AsString())) continue;
+      if (transformEntry) typeName->Fail("an object has one transform");
+      transformEntry = &component;
+      rectTransform = typeName->AsString() == kRectTransformType;
+    }
+  }
+  const std::string name = nameNode ? nameNode->AsString() : "Object";
+  SceneObject& object =
+      rectTransform ? SceneObject::CreateWith<RectTransform>(name, scene) : SceneObject::Create(name, scene);
   if (inactiveRoot) object.SetActive(false);
   if (parent) object.transform().SetParent(parent, false);
   std::string scope = scopeFile;
@@ -286,9 +307,14 @@ SceneObject& Build(const Node& node, Transform* parent, Scene* scene, std::vecto
     archive.Read(*scale, value);
     transform.setLocalScale(value);
   }
-  if (const Node* components = node.Find("components")) {
-    if (!components->IsSequence()) components->Fail("components are a list");
+  if (transformEntry) {
+    if (transformEntry->Find("enabled"))
+      transformEntry->Find("enabled")->Fail("a transform is always enabled");
+    fields.emplace_back(&transform, transformEntry);
+  }
+  if (components) {
     for (const Node& component : components->items()) {
+      if (&component == transformEntry) continue;
       if (!component.IsMapping()) component.Fail("a component is a mapping with a type");
       const Node* typeName = component.Find("type");
       if (!typeName) component.Fail("a component needs a type");
@@ -363,7 +389,10 @@ class CopyResolver : public ReferenceResolver {
 
 void CopyTree(const SceneObject& original, Transform* parent, CopyResolver& resolver,
               std::vector<std::pair<const Component*, Component*>>& pairs) {
-  SceneObject& copy = SceneObject::Create(original.name(), parent ? parent->sceneObject().scene() : nullptr);
+  Scene* scene = parent ? parent->sceneObject().scene() : nullptr;
+  const bool rectTransform = dynamic_cast<const RectTransform*>(&original.transform()) != nullptr;
+  SceneObject& copy = rectTransform ? SceneObject::CreateWith<RectTransform>(original.name(), scene)
+                                    : SceneObject::Create(original.name(), scene);
   if (!original.activeSelf()) copy.SetActive(false);
   copy.setTag(original.tag());
   copy.setLayer(original.layer());
@@ -373,6 +402,8 @@ void CopyTree(const SceneObject& original, Transform* parent, CopyResolver& reso
   copy.transform().setLocalScale(original.transform().localScale());
   resolver.map[CopyResolver::Key(original.handle())] = copy.handle();
   resolver.map[CopyResolver::Key(original.transform().handle())] = copy.transform().handle();
+  // A rectangle's anchors, pivot and size are fields of its transform, copied with the components'.
+  if (rectTransform) pairs.emplace_back(&original.transform(), &copy.transform());
   for (Component* component : original.components()) {
     if (component == &original.transform() || component->IsDestroying()) continue;
     const TypeInfo& type = component->GetType();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 
 namespace engine::inspector_event {
@@ -14,6 +15,21 @@ const MethodInfo* FindMethod(const Object& target, std::string_view name) {
   for (const TypeInfo* type : TypeRegistry::AllTypes()) {
     if (!type->isInstance || !type->isInstance(target)) continue;
     if (const MethodInfo* method = type->FindMethod(name)) return method;
+  }
+  return nullptr;
+}
+
+/// A call aimed at a scene object goes to the first of its components that has the method, as content
+/// names the object ("/Canvas/Title") rather than its component.
+const MethodInfo* FindMethodOn(Ref<Object>& target, std::string_view name) {
+  if (const MethodInfo* method = FindMethod(*target, name)) return method;
+  if (auto* object = dynamic_cast<SceneObject*>(target.get())) {
+    for (Component* component : object->components()) {
+      if (const MethodInfo* method = FindMethod(*component, name)) {
+        target = Ref<Object>(component);
+        return method;
+      }
+    }
   }
   return nullptr;
 }
@@ -37,7 +53,7 @@ std::vector<PersistentCall> ReadCalls(const Node& node, Archive& archive,
     const Node* method = item.Find("method");
     if (!method || call.method.empty()) item.Fail("a call needs a method");
     if (!call.target) item.Fail("a call needs a target");
-    call.info = FindMethod(*call.target, call.method);
+    call.info = FindMethodOn(call.target, call.method);
     if (!call.info) {
       method->Fail(fmt::format("unknown method '{}' of {}", call.method, call.target->GetType().name));
     }

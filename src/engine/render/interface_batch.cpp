@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
 std::vector<InterfaceBatch::Quad>& Quads() {
   static std::vector<InterfaceBatch::Quad> quads;
   return quads;
+}
+
+struct Source {
+  std::string name;
+  std::function<void()> fill;
+};
+
+std::vector<Source>& Sources() {
+  static std::vector<Source> sources;
+  return sources;
 }
 
 }  // namespace
@@ -27,7 +39,16 @@ void InterfaceBatch::AddQuad(const Rect& rect, const Rect& uv, std::shared_ptr<T
     drawn = {x0, y0, x1 - x0, y1 - y0};
   }
   if (drawn.width <= 0 || drawn.height <= 0) return;
-  Quads().push_back({drawn, mapped, std::move(texture), color, layer, Quads().size()});
+  AddQuad({Vertex{{drawn.x, drawn.y}, {mapped.x, mapped.y}, color},
+           Vertex{{drawn.x, drawn.yMax()}, {mapped.x, mapped.yMax()}, color},
+           Vertex{{drawn.xMax(), drawn.yMax()}, {mapped.xMax(), mapped.yMax()}, color},
+           Vertex{{drawn.xMax(), drawn.y}, {mapped.xMax(), mapped.y}, color}},
+          std::move(texture), layer);
+}
+
+void InterfaceBatch::AddQuad(const std::array<Vertex, 4>& corners, std::shared_ptr<Texture> texture,
+                             int layer) {
+  Quads().push_back({corners, std::move(texture), layer, Quads().size()});
 }
 
 void InterfaceBatch::Clear() { Quads().clear(); }
@@ -40,6 +61,20 @@ std::vector<const InterfaceBatch::Quad*> InterfaceBatch::Sorted() {
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Quad* a, const Quad* b) { return a->layer < b->layer; });
   return sorted;
+}
+
+void InterfaceBatch::AddSource(std::string name, std::function<void()> fill) {
+  Sources().push_back({std::move(name), std::move(fill)});
+}
+
+void InterfaceBatch::Fill() {
+  for (const Source& source : Sources()) {
+    try {
+      source.fill();
+    } catch (const std::exception& error) {
+      Log::Error(source.name + ": " + error.what());
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,48 +1,52 @@
 #pragma once
-// The interface toolkit's quads, drawn after the 3D scene in screen space (pixels from the bottom left),
-// layer by layer and in the order added within a layer. A quad is cut to its clip rectangle on the
-// processor, so clipping never breaks a batch; quads of one texture in a row are one draw call.
-// The batch holds the quads of one frame: it is emptied as each frame begins, and the toolkit fills it
-// by the layout stage.
+// The interface's quads, drawn after the 3D scene in screen space (pixels from the bottom left), layer
+// by layer and in the order added within a layer; quads of one texture in a row are one draw call.
+// The batch holds the quads of one frame: it is emptied as each frame begins, and its sources (the
+// interface toolkit) fill it in the draw stage, just before the frame is drawn; a screenshot between
+// frames draws the same quads again.
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
 class Texture;
 
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  float xMax() const { return x + width; }
-  float yMax() const { return y + height; }
-  bool Contains(Vector2 point) const {
-    return point.x >= x && point.y >= y && point.x < xMax() && point.y < yMax();
-  }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
-
 class InterfaceBatch {
  public:
-  struct Quad {
-    Rect rect;                         // screen pixels
-    Rect uv;                           // texture coordinates, 0..1 from the bottom left
-    std::shared_ptr<Texture> texture;  // null: plain colour
+  struct Vertex {
+    Vector2 position;  // screen pixels
+    Vector2 uv;        // texture coordinates, 0..1 from the bottom left
     Color color;
+  };
+  struct Quad {
+    std::array<Vertex, 4> corners;     // bottom left, top left, top right, bottom right
+    std::shared_ptr<Texture> texture;  // null: plain colour
     int layer;
     size_t order;
   };
 
-  /// Adds a quad; with `clip`, only its part inside the clip rectangle is drawn.
+  /// Adds an axis-aligned quad; with `clip`, only its part inside the clip rectangle is drawn.
   static void AddQuad(const Rect& rect, const Rect& uv, std::shared_ptr<Texture> texture, Color color,
                       std::optional<Rect> clip = std::nullopt, int layer = 0);
+  /// Adds a quad of any shape (two triangles, 0-1-2 and 0-2-3), already clipped.
+  static void AddQuad(const std::array<Vertex, 4>& corners, std::shared_ptr<Texture> texture, int layer = 0);
   static void Clear();
   static const std::vector<Quad>& quads();
   /// The quads in drawing order: by layer, then as added.
   static std::vector<const Quad*> Sorted();
+
+  /// A step that adds the quads of a subsystem; the draw stage runs every source in the order added.
+  static void AddSource(std::string name, std::function<void()> fill);
+  /// Runs the sources; the renderer calls it once a frame before drawing.
+  static void Fill();
 };
 
 }  // namespace engine

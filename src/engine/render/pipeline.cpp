@@ -596,14 +596,10 @@ void DrawInterface(const Target& target) {
   std::vector<Run> runs;
   for (const auto* quad : quads) {
     const uint32_t base = uint32_t(s_Vertices.size());
-    const Rect& r = quad->rect;
-    const Rect& uv = quad->uv;
-    const uint32_t color = PackColor(quad->color);
     const Vector3 n(0, 0, -1);
-    s_Vertices.push_back({{r.x, r.y, 0}, n, color, {uv.x, uv.y}});
-    s_Vertices.push_back({{r.x, r.yMax(), 0}, n, color, {uv.x, uv.yMax()}});
-    s_Vertices.push_back({{r.xMax(), r.yMax(), 0}, n, color, {uv.xMax(), uv.yMax()}});
-    s_Vertices.push_back({{r.xMax(), r.y, 0}, n, color, {uv.xMax(), uv.y}});
+    for (const InterfaceBatch::Vertex& corner : quad->corners) {
+      s_Vertices.push_back({{corner.position, 0}, n, PackColor(corner.color), corner.uv});
+    }
     const size_t first = s_Indices.size();
     s_Indices.insert(s_Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     Texture* texture = quad->texture ? quad->texture.get() : Texture2D::white().get();

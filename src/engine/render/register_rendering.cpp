@@ -24,6 +24,7 @@ void SimulateAndDraw() {
   for (Renderer* renderer : renderers) {
     if (renderer->isActiveAndEnabled()) Guarded(renderer, [&] { renderer->Simulate(delta); });
   }
+  InterfaceBatch::Fill();
   Rendering::DrawToWindow();
 }
 
@@ -41,6 +42,7 @@ void RegisterRendering() {
   TypeRegistry::Component<TrailRenderer>("TrailRenderer");
   TypeRegistry::Component<ParticleSystem>("ParticleSystem");
   TypeRegistry::Asset<Material>("Material");
+  TypeRegistry::Asset<Sprite>("Sprite");
   TypeRegistry::Enum<FilterMode>("FilterMode");
   TypeRegistry::Enum<TextureWrapMode>("TextureWrapMode");
   TypeRegistry::Enum<TextureFormat>("TextureFormat");

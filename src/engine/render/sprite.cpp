@@ -1,33 +1,77 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/render_private.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
+void Sprite::Serialize(Archive& archive) {
+  archive.Field("m_Texture", m_TexturePath);
+  archive.Field("m_TextureSize", m_TextureSize);
+  archive.Field("m_Rect", m_Rect);
+  archive.Field("m_Pivot", m_Pivot);
+  archive.Field("m_Border", m_Border);
+  archive.Field("m_PixelsPerUnit", m_PixelsPerUnit);
+  if (archive.IsReading()) {
+    m_Texture.reset();
+    m_LoadFailed = false;
+  }
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
-  auto sprite = std::make_shared<Sprite>();
+  auto sprite = Assets::Make<Sprite>();
+  if (texture) {
+    sprite->m_TexturePath = texture->path();
+    sprite->m_TextureSize = {float(texture->width()), float(texture->height())};
+    sprite->setName(texture->name());
+  }
   sprite->m_Texture = std::move(texture);
-  sprite->m_Rect = rect;
+  sprite->m_Rect = {rect.x, rect.y, rect.width, rect.height};
   sprite->m_Pivot = pivot;
   sprite->m_PixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
-  if (sprite->m_Texture) sprite->setName(sprite->m_Texture->name());
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
-  auto texture = Texture2D::Load(path);
-  auto sprite = Create(texture, {0, 0, float(texture->width()), float(texture->height())});
-  sprite->m_Path = path;
+std::shared_ptr<Sprite> Sprite::Create(std::string texturePath, Vector2 textureSize, Vector4 border) {
+  auto sprite = Assets::Make<Sprite>();
+  sprite->m_TexturePath = std::move(texturePath);
+  sprite->m_TextureSize = textureSize;
+  sprite->m_Border = border;
   return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) { return Create(Texture2D::Load(path)); }
+
+const std::shared_ptr<Texture2D>& Sprite::texture() const {
+  if (!m_Texture && !m_LoadFailed && !m_TexturePath.empty()) {
+    try {
+      m_Texture = Texture2D::Load(m_TexturePath);
+    } catch (const TextureError& error) {
+      m_LoadFailed = true;  // told once; the sprite draws as nothing
+      Log::Error(error.what(), this);
+    }
+  }
+  return m_Texture;
+}
+
+Vector2 Sprite::textureSize() const {
+  if (m_TextureSize.x > 0 && m_TextureSize.y > 0) return m_TextureSize;
+  if (const auto& loaded = texture()) return {float(loaded->width()), float(loaded->height())};
+  return {0, 0};
+}
+
+Rect Sprite::rect() const {
+  if (m_Rect.z <= 0 || m_Rect.w <= 0) return {0, 0, textureSize().x, textureSize().y};
+  return {m_Rect.x, m_Rect.y, m_Rect.z, m_Rect.w};
 }
 
 Rect Sprite::uv() const {
-  if (!m_Texture) return {0, 0, 1, 1};
-  const float w = float(m_Texture->width()), h = float(m_Texture->height());
-  return {m_Rect.x / w, m_Rect.y / h, m_Rect.width / w, m_Rect.height / h};
+  const Rect r = rect();
+  const Vector2 size = glm::max(textureSize(), Vector2(1));
+  return {r.x / size.x, r.y / size.y, r.width / size.x, r.height / size.y};
 }
 
 void Serializer<std::shared_ptr<Sprite>>::Read(const Node& n, std::shared_ptr<Sprite>& v, Archive&) {
@@ -43,7 +87,7 @@ void Serializer<std::shared_ptr<Sprite>>::Read(const Node& n, std::shared_ptr<Sp
 }
 
 Node Serializer<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& v, Archive&) {
-  return v && !v->path().empty() ? Node::Scalar(v->path(), true) : Node::Null();
+  return v && !v->texturePath().empty() ? Node::Scalar(v->texturePath(), true) : Node::Null();
 }
 
 void SpriteRenderer::Serialize(Archive& archive) {

@@ -1,42 +1,62 @@
 #pragma once
-// Sprite: a rectangle of a texture with a pivot, sized in world units by pixels per unit; SpriteRenderer
-// draws one in its object's x-y plane, facing -z.
+// Sprite: a rectangle of a texture file with a pivot, pixels per unit and the borders that slicing keeps
+// unscaled. SpriteRenderer draws one in its object's x-y plane, facing -z; the interface's images and
+// rich text draw them on screen. Sizes are in the texture's pixels, x and y from its bottom left; the
+// texture is loaded from its path when it is first needed.
 
 #include <memory>
 #include <string>
 
+#include "engine/content/data_asset.h"
 #include "engine/core/archive.h"
-#include "engine/render/interface_batch.h"
+#include "engine/core/rect.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 class Texture2D;
 
-class Sprite : public Object {
+class Sprite : public DataAsset {
  public:
-  /// `rect` in pixels of the texture; `pivot` 0..1 inside it.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+  void Serialize(Archive& archive) override;
+
+  /// A sprite over `rect` (pixels; all zero for the whole texture) of a texture in hand.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = {},
                                         Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
-  /// The whole of a PNG or SVG file; throws TextureError naming the file.
+  /// A sprite over a whole texture file of that pixel size, loaded when first drawn.
+  static std::shared_ptr<Sprite> Create(std::string texturePath, Vector2 textureSize,
+                                        Vector4 border = Vector4(0));
+  /// The whole of a PNG or SVG file, loaded now; throws TextureError naming the file.
   static std::shared_ptr<Sprite> Load(const std::string& path);
 
-  const std::shared_ptr<Texture2D>& texture() const { return m_Texture; }
-  const Rect& rect() const { return m_Rect; }
+  /// The content path of the texture file ("sprites/panel.svg"); empty for a texture made at run time.
+  const std::string& texturePath() const { return m_TexturePath; }
+  /// The texture, loaded on first use; null when there is none or the file cannot be read (logged once).
+  const std::shared_ptr<Texture2D>& texture() const;
+  /// The texture's size in pixels: as authored, else the loaded texture's.
+  Vector2 textureSize() const;
+  /// The part of the texture in pixels.
+  Rect rect() const;
+  Vector2 size() const { return rect().size(); }
   /// The rectangle in texture coordinates, 0..1 from the bottom left.
   Rect uv() const;
+  /// Left, bottom, right and top borders in pixels.
+  const Vector4& border() const { return m_Border; }
   Vector2 pivot() const { return m_Pivot; }
   float pixelsPerUnit() const { return m_PixelsPerUnit; }
-  const std::string& path() const { return m_Path; }
 
  private:
-  std::shared_ptr<Texture2D> m_Texture;
-  Rect m_Rect;
-  Vector2 m_Pivot{0.5f, 0.5f};
+  std::string m_TexturePath;
+  Vector2 m_TextureSize{0, 0};  // pixels; zero: the loaded texture's
+  Vector4 m_Rect{0, 0, 0, 0};   // x, y, width, height in pixels; zero size: the whole texture
+  Vector2 m_Pivot{0.5f, 0.5f};  // 0..1 inside the rectangle
+  Vector4 m_Border{0, 0, 0, 0};
   float m_PixelsPerUnit = 100;
-  std::string m_Path;
+  mutable std::shared_ptr<Texture2D> m_Texture;
+  mutable bool m_LoadFailed = false;
 };
 
+/// A content field holding a sprite by the path of its texture file: the whole file.
 template <>
 struct Serializer<std::shared_ptr<Sprite>> {
   static void Read(const Node& n, std::shared_ptr<Sprite>& v, Archive&);

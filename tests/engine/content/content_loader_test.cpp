@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/content/content.h"
 #include "engine/content/data_asset.h"
 #include "engine/content/resources.h"
@@ -134,6 +135,48 @@ TEST_F(ContentLoaderTest, AssetsLoadOnceAndACopyOfALiveObjectKeepsItsInnerRefere
       << "inner references follow the copy";
 }
 
+TEST_F(ContentLoaderTest, ARectTransformEntryGivesTheObjectItsTransformAndACopyKeepsIt) {
+  WriteGame();
+  Write("templates/panel.yaml",
+        "template:\n"
+        "  name: Panel\n"
+        "  components:\n"
+        "    - type: RectTransform\n"
+        "      m_AnchorMin: [1, 0.5]\n"
+        "      m_AnchorMax: [1, 0.5]\n"
+        "      m_Pivot: [1, 0.5]\n"
+        "      m_SizeDelta: [200, 80]\n"
+        "    - type: Mover\n"
+        "  children:\n"
+        "    - name: Label\n"
+        "      components:\n"
+        "        - type: RectTransform\n"
+        "          m_SizeDelta: [50, 20]\n"
+        "    - name: Plain\n"
+        "      components:\n"
+        "        - type: Transform\n"
+        "          position: [1, 2, 3]\n");
+  Content::Open(folder.path());
+  SceneObject& original = Instantiate(*Content::FindTemplate("templates/panel"));
+  SceneObject& copy = Instantiate(original);
+  for (SceneObject* panel : {&original, &copy}) {
+    auto* rect = dynamic_cast<RectTransform*>(&panel->transform());
+    ASSERT_NE(rect, nullptr) << panel->name() << " has an interface rectangle";
+    EXPECT_EQ(rect->anchorMin(), Vector2(1, 0.5f));
+    EXPECT_EQ(rect->pivot(), Vector2(1, 0.5f));
+    EXPECT_EQ(rect->sizeDelta(), Vector2(200, 80));
+    EXPECT_EQ(panel->GetComponents<Transform>().size(), 1u) << "no second transform";
+    EXPECT_NE(panel->GetComponent<Mover>(), nullptr);
+    auto* label = dynamic_cast<RectTransform*>(&panel->ChildAt(0).transform());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->rect().size(), Vector2(50, 20));
+    SceneObject& plain = panel->ChildAt(1);
+    EXPECT_EQ(dynamic_cast<RectTransform*>(&plain.transform()), nullptr);
+    EXPECT_EQ(plain.GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(plain.transform().localPosition(), Vector3(1, 2, 3));
+  }
+}
+
 struct BrokenCase {
   const char* file;
   const char* text;
@@ -173,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"templates/bad.yaml", "template:\n  name: X\n  colour: red\n",
                    "bad.yaml:3: unknown object key 'colour'"},
         BrokenCase{"scenes/bad.yaml", "scene: Other\nobjects:\n  - name: A\n    tag: Nobody\n",
-                   "bad.yaml:4: unknown tag 'Nobody'"}));
+                   "bad.yaml:4: unknown tag 'Nobody'"},
+        BrokenCase{"templates/bad.yaml",
+                   "template:\n  name: X\n  components:\n    - type: Transform\n    - type: RectTransform\n",
+                   "bad.yaml:5: an object has one transform"}));
 
 }  // namespace

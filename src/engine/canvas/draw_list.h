@@ -1,0 +1,58 @@
+#pragma once
+// The interface as the renderer draws it: for each canvas batch, its quads in drawing order, in world
+// space (screen pixels from the bottom left on a screen canvas), with colours, canvas-group alpha and
+// clipping applied. Quads that share a texture in a row can be drawn in one call.
+
+#include <array>
+#include <vector>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+struct InterfaceVertex {
+  Vector3 position;
+  Vector2 uv;
+  Color color;
+};
+
+/// Corners bottom left, top left, top right, bottom right: two triangles 0-1-2 and 0-2-3.
+struct InterfaceQuad {
+  std::array<InterfaceVertex, 4> vertices;
+  InterfaceTexture texture;
+};
+
+struct CanvasBatch {
+  ObjectHandle canvas;
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  AdditionalCanvasShaderChannels shaderChannels = AdditionalCanvasShaderChannels::None;
+  std::vector<InterfaceQuad> quads;
+};
+
+class InterfaceDrawList {
+ public:
+  /// Builds the batches now: world-space canvases first, then screen canvases by sorting order.
+  static const std::vector<CanvasBatch>& Build();
+  /// The batches of the last build.
+  static const std::vector<CanvasBatch>& batches();
+  /// Builds the batches and hands them to the renderer's interface batch, screen canvases in screen
+  /// pixels and world-space ones as the main camera sees them; the draw stage calls it.
+  static void Submit();
+  static void Reset();
+
+ private:
+  static std::vector<CanvasBatch> s_Batches;
+};
+
+/// A graphic in drawing order, with the canvas whose batch draws it.
+struct DrawnGraphic {
+  Graphic* graphic;
+  Canvas* batch;
+};
+/// Every enabled graphic on an active object under an active canvas, in drawing order.
+std::vector<DrawnGraphic> GraphicsInDrawOrder();
+
+}  // namespace engine
