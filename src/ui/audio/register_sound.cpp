@@ -1,6 +1,7 @@
 #include "ui/audio/register_sound.h"
 
 #include "engine/core/type_registry.h"
+#include "ui/audio/button_click_sound.h"
 #include "ui/audio/mixer_volume_control.h"
 #include "ui/audio/referential_audio.h"
 #include "ui/audio/sound_ids.h"
@@ -21,6 +22,7 @@ void RegisterSoundTypes() {
   TypeRegistry::Asset<ReferentialSoundClip>("TarnwickGames.ReferentialSoundClip");
   TypeRegistry::Component<ReferentialAudioSource>("TarnwickGames.ReferentialAudioSource");
   SoundManager::RegisterType("TarnwickGames.Template.SoundManager");
+  TypeRegistry::Component<ButtonClickSound>("TarnwickGames.Template.ButtonClickSound");
   TypeRegistry::Component<SceneSoundLibrary>("TarnwickGames.Template.SceneSoundLibrary");
 }
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
 #include "engine/content/content.h"
 #include "engine/core/transform.h"
 #include "sound_fixture.h"
+#include "ui/audio/button_click_sound.h"
 #include "ui/audio/sound_ids.h"
 
 namespace {
@@ -218,6 +221,20 @@ TEST_F(SoundManagerTest, TheStoredSoundSwitchDrivesBothMixerSwitches) {
   EXPECT_EQ(mixer->GetFloat("IMP_Volume"), 0.0f);
   soundSwitch->setValue(false);
   EXPECT_EQ(mixer->GetFloat("BGM_Volume"), -80.0f);
+}
+
+TEST_F(SoundManagerTest, AClickSoundPlaysOnEveryClickOfItsButton) {
+  SoundManager& manager = MakeManager();
+  (void)manager;
+  general->Library["GeneralSFX.UITapButton"] = quiet;
+  SceneObject& object = SceneObject::CreateWith<engine::RectTransform>("Play");
+  engine::Button& button = object.AddComponent<engine::Button>();
+  object.AddComponent<ButtonClickSound>();
+  SceneObject::Create("Silent").AddComponent<ButtonClickSound>();  // no button: nothing
+  Frames(1);
+  button.Press();
+  EXPECT_TRUE(effects->isPlaying());
+  EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace
