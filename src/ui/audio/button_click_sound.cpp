@@ -13,8 +13,9 @@ void ButtonClickSound::OnStart() {
 
 void ButtonClickSound::OnClick() {
   std::optional<engine::EnumValue> sound = m_SoundEnum.value();
-  if (!sound) return;
-  SoundManager::Instance()->PlaySFX(*sound, m_Volumn);
+  SoundManager* manager = SoundManager::Instance();
+  if (!sound || !manager) return;
+  manager->PlaySFX(*sound, m_Volumn);
 }
 
 }  // namespace TarnwickGames::Template
