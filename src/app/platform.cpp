@@ -5,13 +5,12 @@
 #include <thread>
 
 #include "engine/canvas/screen.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 
 namespace app {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// The interface lays itself out for the window's drawable size, which a resize changes.
 void FollowWindowSize() {
@@ -41,26 +40,27 @@ class WindowPlatform : public Platform {
 
   double NextFrameSeconds() override {
     if (m_FixedFrames) return kFixedFrameSeconds;
-    const auto frame =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedFrameSeconds));
-    Clock::time_point now = Clock::now();
-    if (m_Started) {
-      Clock::time_point due = m_Last + frame;
-      if (now < due) {
-        std::this_thread::sleep_until(due);
-        now = Clock::now();
-      }
-    }
-    double seconds = m_Started ? std::chrono::duration<double>(now - m_Last).count() : kFixedFrameSeconds;
-    m_Started = true;
-    m_Last = now;
-    return std::min(seconds, kLongestFrameSeconds);
+    FollowVSync();
+    if (const auto due = m_Pacer.Due(); due && FramePacer::Clock::now() < *due)
+      std::this_thread::sleep_until(*due);
+    return m_Pacer.Start(FramePacer::Clock::now());
   }
 
  private:
+  /// The application may change its vertical-sync setting at any frame.
+  void FollowVSync() {
+    const int wanted = engine::Application::vSyncCount();
+    if (wanted == m_VSync) return;
+    m_VSync = wanted;
+    if (!engine::Window::SetSwapInterval(wanted)) {
+      engine::Log::Infof("The display driver keeps its own vertical sync; {} blanks a frame were asked for",
+                         wanted);
+    }
+  }
+
   bool m_FixedFrames;
-  bool m_Started = false;
-  Clock::time_point m_Last;
+  FramePacer m_Pacer;
+  int m_VSync = 1;  // the window opens waiting for each blank
 };
 
 bool IsSet(const char* name) {
@@ -69,6 +69,19 @@ bool IsSet(const char* name) {
 }
 
 }  // namespace
+
+std::optional<FramePacer::Clock::time_point> FramePacer::Due() const {
+  if (!m_Last) return std::nullopt;
+  const int rate =
+      engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
+  return *m_Last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+double FramePacer::Start(Clock::time_point now) {
+  const double seconds = m_Last ? std::chrono::duration<double>(now - *m_Last).count() : kFixedFrameSeconds;
+  m_Last = now;
+  return std::min(seconds, kLongestFrameSeconds);
+}
 
 bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 

@@ -3,7 +3,9 @@
 // length of the next frame, and showing what a frame drew. A run with a display has the game's window; a
 // headless run has none, and draws only for screenshots.
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 
@@ -31,12 +33,29 @@ class HeadlessPlatform : public Platform {
   double NextFrameSeconds() override { return kFixedFrameSeconds; }
 };
 
+/// When the frames of a paced window are due: at the application's target frame rate, or 60 a second
+/// while it asks for none. Between frames the window sleeps.
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr int kDefaultFrameRate = 60;
+
+  /// When the next frame may start; none before the first.
+  std::optional<Clock::time_point> Due() const;
+  /// A frame starts at `now`: its length in seconds, at most a quarter of a second.
+  double Start(Clock::time_point now);
+
+ private:
+  std::optional<Clock::time_point> m_Last;
+};
+
 /// Whether a window could be opened: DISPLAY or WAYLAND_DISPLAY is set.
 bool HasDisplay();
 
 /// The platform of a run with a display: the game's window at that size in pixels. With `fixedFrames` (a
-/// scripted run) frames are 1/60 s and nothing waits; otherwise frames are paced to 60 a second of real
-/// time. Throws engine::WindowError when no window can open.
+/// scripted run) frames are 1/60 s and nothing waits; otherwise frames are paced by a FramePacer, and
+/// the application's vertical-sync setting holds for the window. Throws engine::WindowError when no window
+/// can open.
 std::unique_ptr<Platform> MakeDisplayPlatform(bool fixedFrames, int width = kDefaultWidth,
                                               int height = kDefaultHeight);
 

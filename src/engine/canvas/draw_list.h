@@ -41,6 +41,10 @@ class InterfaceDrawList {
   /// Builds the batches and hands them to the renderer's interface batch, screen canvases in screen
   /// pixels and world-space ones as the main camera sees them; the draw stage calls it.
   static void Submit();
+  /// Hands this frame's immediate-mode labels to the renderer's interface batch, above every canvas, in
+  /// the interface's font; a label's rectangle counts from the screen's top left, as immediate-mode
+  /// layouts do. The draw stage calls it after Submit.
+  static void SubmitImmediateLabels();
   static void Reset();
 
  private:

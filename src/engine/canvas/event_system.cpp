@@ -204,6 +204,10 @@ Graphic* EventSystem::RaycastTopmost(Vector2 screenPoint) {
 
 bool EventSystem::IsPointerOverInterface() { return RaycastTopmost(Input::mousePosition()) != nullptr; }
 
+bool EventSystem::IsPointerOverInterface(int pointerId) {
+  return s.pointer.pointerId == pointerId && s.pointer.pointerEnter;
+}
+
 SceneObject* EventSystem::currentSelected() { return s.selected.get(); }
 
 void EventSystem::SetSelected(SceneObject* object) {

@@ -22,6 +22,8 @@ class EventSystem {
   static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
   /// Whether the pointer is over an interface element that takes raycasts now.
   static bool IsPointerOverInterface();
+  /// Whether the event system last found that pointer (a finger id) over an interface element.
+  static bool IsPointerOverInterface(int pointerId);
 
   static SceneObject* currentSelected();
   /// Deselects the old object and selects the new one (null for none), telling both.

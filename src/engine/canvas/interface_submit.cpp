@@ -2,12 +2,17 @@
 // batch, texture files are loaded once by path and glyph atlas pages become textures that are
 // uploaded again when their version changes.
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/glyph_atlas.h"
+#include "engine/canvas/screen.h"
+#include "engine/canvas/text_layout.h"
+#include "engine/core/immediate_gui.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/interface_batch.h"
 #include "engine/render/texture.h"
@@ -78,7 +83,45 @@ std::shared_ptr<Texture> TextureOf(const InterfaceTexture& texture) {
   return nullptr;
 }
 
+// Immediate-mode labels: small white text with a dark shadow, readable on any scene.
+constexpr float kLabelFontSize = 16;  // pixels
+constexpr Vector2 kShadowOffset{1, -1};
+constexpr Color kShadowColor{0, 0, 0, 0.7f};
+constexpr int kLabelLayer = std::numeric_limits<int>::max();
+
+void AddLabelQuads(const std::vector<LocalQuad>& quads, Vector2 offset, const Color& tint) {
+  for (const LocalQuad& quad : quads) {
+    std::shared_ptr<Texture> texture = TextureOf(quad.texture);
+    if (!quad.texture.empty() && !texture) continue;
+    std::array<InterfaceBatch::Vertex, 4> corners;
+    const Color color{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b,
+                      quad.color.a * tint.a};
+    for (size_t i = 0; i < 4; ++i) corners[i] = {quad.position[i] + offset, quad.uv[i], color};
+    InterfaceBatch::AddQuad(corners, std::move(texture), kLabelLayer);
+  }
+}
+
 }  // namespace
+
+void InterfaceDrawList::SubmitImmediateLabels() {
+  if (ImmediateGui::labelsFrame() != Time::frameCount()) return;  // nobody asked this frame
+  std::vector<const ImmediateGui::Label*> labels;
+  for (const ImmediateGui::Label& label : ImmediateGui::Labels()) labels.push_back(&label);
+  // Lower depths are drawn last, on top.
+  std::stable_sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
+  TextSettings settings;
+  settings.alignment = TextAnchor::UpperLeft;
+  for (const ImmediateGui::Label* label : labels) {
+    const Rect rect{label->x, float(Screen::height()) - label->y - label->height, label->width,
+                    label->height};
+    TextSpan span;
+    span.text = label->text;
+    span.size = kLabelFontSize;
+    const TextLayout layout = LayoutText({span}, settings, rect);
+    AddLabelQuads(layout.quads, kShadowOffset, kShadowColor);
+    AddLabelQuads(layout.quads, {0, 0}, Color::White());
+  }
+}
 
 void InterfaceDrawList::Submit() {
   if (s_Pages.size() > size_t(GlyphAtlas::PageCount())) s_Pages.clear();  // the atlas was cleared

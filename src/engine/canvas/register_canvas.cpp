@@ -93,6 +93,7 @@ void RegisterCanvas() {
   });
   World::AddStage(Stage::Layout, "interface layout", [] { LayoutRebuilder::UpdateAll(); });
   InterfaceBatch::AddSource("interface", [] { InterfaceDrawList::Submit(); });
+  InterfaceBatch::AddSource("immediate labels", [] { InterfaceDrawList::SubmitImmediateLabels(); });
   World::AddStage(Stage::Reset, "interface", [] {
     EventSystem::Reset();
     LayoutRebuilder::Reset();

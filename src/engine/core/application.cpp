@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,6 +23,10 @@ bool s_Focused = true;
 bool s_QuitRequested = false;
 bool s_Quitting = false;
 std::string s_DataPath;
+constexpr int kPlatformFrameRate = -1;
+constexpr int kDefaultVSyncCount = 1;
+int s_TargetFrameRate = kPlatformFrameRate;
+int s_VSyncCount = kDefaultVSyncCount;
 
 template <typename F>
 void ForEachActiveComponent(F&& call) {
@@ -102,7 +107,17 @@ void Application::RunQuitHooks() {
   ForEachActiveComponent([](Component& c) { Guarded(&c, [&] { ComponentHooks::Quit(c); }); });
 }
 
+int Application::targetFrameRate() { return s_TargetFrameRate; }
+void Application::setTargetFrameRate(int framesPerSecond) {
+  s_TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : kPlatformFrameRate;
+}
+int Application::vSyncCount() { return s_VSyncCount; }
+// Phones and desktops wait for at most four blanks.
+void Application::setVSyncCount(int count) { s_VSyncCount = std::clamp(count, 0, 4); }
+
 void Application::Reset() {
+  s_TargetFrameRate = kPlatformFrameRate;
+  s_VSyncCount = kDefaultVSyncCount;
   s_Paused = false;
   s_Focused = true;
   s_QuitRequested = false;

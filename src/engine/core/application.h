@@ -42,6 +42,13 @@ class Application {
   static bool quitRequested();
   static void RunQuitHooks();
 
+  /// Frames a second that a paced window aims for; -1 (the default) is the platform's own rate, 60.
+  static int targetFrameRate();
+  static void setTargetFrameRate(int framesPerSecond);
+  /// Vertical blanks a frame waits for when it is shown: 0 shows at once, 1 (the default) at each blank.
+  static int vSyncCount();
+  static void setVSyncCount(int count);
+
   static void Reset();
 };
 

@@ -23,6 +23,7 @@ void DrawLabel(float x, float y, float width, float height, std::string text) {
 }
 
 const std::vector<Label>& Labels() { return s_Labels; }
+int64_t labelsFrame() { return s_Frame; }
 
 void Reset() {
   s_Labels.clear();

@@ -1,7 +1,9 @@
 #pragma once
-// The immediate-mode interface: labels that components ask for in their interface pass. Each frame's
-// labels are kept until the next frame asks for its first one; the renderer draws them.
+// The immediate-mode interface: labels that components ask for in their interface pass, just before the
+// frame is drawn. Each frame's labels are kept until the next frame asks for its first one; the
+// interface draws those of the current frame on top of everything.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ int depth();
 void DrawLabel(float x, float y, float width, float height, std::string text);
 /// The labels of the latest frame that asked for one.
 const std::vector<Label>& Labels();
+/// The frame those labels belong to; -1 before any.
+int64_t labelsFrame();
 void Reset();
 
 }  // namespace engine::ImmediateGui

@@ -164,8 +164,9 @@ void World::Frame(float seconds) {
   RunStage(Stage::Animation);
   FrameHooks::Call<Component::kLateFrameHook, &Component::OnLateFrame>();
   RunStage(Stage::Layout);
-  RunStage(Stage::Draw);
+  // Immediate-mode labels are asked for before the draw, so that the frame shows its own.
   FrameHooks::Call<Component::kInterfaceHook, &Component::OnInterfacePass>();
+  RunStage(Stage::Draw);
   Scheduler::Resume(Scheduler::Phase::EndOfFrame);
   RunStage(Stage::EndOfFrame);
   FlushDestruction();

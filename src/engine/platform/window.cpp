@@ -172,6 +172,11 @@ void Window::Present() {
   if (hasSurface()) SDL_GL_SwapWindow(S().window);
 }
 
+bool Window::SetSwapInterval(int blanks) {
+  if (!hasSurface()) return false;
+  return SDL_GL_SetSwapInterval(blanks) == 0;
+}
+
 bool Window::MakeGraphicsCurrent(std::string* error) {
   State& s = S();
   if (s.context) {

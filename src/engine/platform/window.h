@@ -30,6 +30,8 @@ class Window {
   static bool PollEvents();
   /// Shows the frame that was drawn into the window.
   static void Present();
+  /// How many vertical blanks Present waits for (0: none); false when the driver refuses it.
+  static bool SetSwapInterval(int blanks);
   /// The drawing size in pixels; the default size while nothing is open.
   static glm::ivec2 Size();
 

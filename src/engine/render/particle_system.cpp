@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,7 @@ void ParticleSystem::Serialize(Archive& archive) {
   archive.Field("m_MaxParticles", m_MaxParticles);
   archive.Field("m_SimulationSpace", m_Space);
   archive.Field("m_StopAction", m_StopAction);
+  archive.Field("m_ScalingMode", m_ScalingMode);
   archive.Field("m_RateOverTime", m_RateOverTime);
   archive.Field("m_Bursts", m_Bursts);
   archive.Field("m_Shape", m_Shape);
@@ -188,12 +190,29 @@ void ParticleSystem::Finish() {
   }
 }
 
+float ParticleSystem::sizeScale() const {
+  // Particles are round: the largest axis of the scale sizes them.
+  auto largest = [](const Vector3& scale) {
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  };
+  switch (m_ScalingMode) {
+    case ParticleSystemScalingMode::Hierarchy:
+      return largest(transform().lossyScale());
+    case ParticleSystemScalingMode::Local:
+      return largest(transform().localScale());
+    case ParticleSystemScalingMode::Shape:
+      break;
+  }
+  return 1;
+}
+
 void ParticleSystem::Build(const RenderView& view, std::vector<RenderPiece>& out) {
   m_Vertices.clear();
   m_Indices.clear();
   if (m_Particles.empty()) return;
   const Matrix4 matrix = m_Space == ParticleSystemSimulationSpace::Local ? DrawMatrix() : Matrix4(1.0f);
   const Color tint = TintColor(0);
+  const float scale = sizeScale();
   Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
   for (const Particle& p : m_Particles) {
     const float t = p.age / p.lifetime;
@@ -203,7 +222,7 @@ void ParticleSystem::Build(const RenderView& view, std::vector<RenderPiece>& out
       c = {c.r * over.r, c.g * over.g, c.b * over.b, c.a * over.a};
     }
     c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-    const float half = 0.5f * p.size * glm::mix(1.0f, m_EndSize, t);
+    const float half = 0.5f * scale * p.size * glm::mix(1.0f, m_EndSize, t);
     const Vector3 center = Vector3(matrix * Vector4(p.position, 1));
     const Vector3 r = view.right * half, u = view.up * half;
     const uint32_t color = PackColor(c);

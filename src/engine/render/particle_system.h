@@ -16,6 +16,9 @@ ENGINE_ENUM(ParticleSystemStopAction, int, None = 0, Disable, Destroy, Callback)
 ENGINE_ENUM(ParticleSystemSimulationSpace, int, Local = 0, World = 1)
 ENGINE_ENUM(ParticleSystemShape, int, Sphere = 0, Cone, Circle, Point)
 ENGINE_ENUM(ParticleSystemStopBehavior, int, StopEmittingAndClear = 0, StopEmitting = 1)
+/// Which scale sizes the particles: the whole hierarchy's, the system's own local scale, or none (the
+/// scale then shapes only where particles start).
+ENGINE_ENUM(ParticleSystemScalingMode, int, Hierarchy = 0, Local = 1, Shape = 2)
 
 struct ParticleBurst {
   float time = 0;  // seconds into the cycle
@@ -78,6 +81,10 @@ class ParticleSystem : public Renderer {
   ParticleSystemStopAction stopAction() const { return m_StopAction; }
   void setStopAction(ParticleSystemStopAction action) { m_StopAction = action; }
   void setSimulationSpace(ParticleSystemSimulationSpace space) { m_Space = space; }
+  ParticleSystemScalingMode scalingMode() const { return m_ScalingMode; }
+  void setScalingMode(ParticleSystemScalingMode mode) { m_ScalingMode = mode; }
+  /// What the scaling mode multiplies each particle's size by.
+  float sizeScale() const;
   void setPlayOnAwake(bool play) { m_PlayOnAwake = play; }
   void setShape(ParticleSystemShape shape, float radius, float angle = 25) {
     m_Shape = shape;
@@ -116,6 +123,7 @@ class ParticleSystem : public Renderer {
   int m_MaxParticles = 1000;
   ParticleSystemSimulationSpace m_Space = ParticleSystemSimulationSpace::World;
   ParticleSystemStopAction m_StopAction = ParticleSystemStopAction::None;
+  ParticleSystemScalingMode m_ScalingMode = ParticleSystemScalingMode::Local;
   float m_RateOverTime = 10;  // particles a second
   std::vector<ParticleBurst> m_Bursts;
   ParticleSystemShape m_Shape = ParticleSystemShape::Cone;

@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/min_max_curve.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
@@ -56,6 +57,9 @@ void RegisterRendering() {
   TypeRegistry::Enum<ParticleSystemSimulationSpace>("ParticleSystemSimulationSpace");
   TypeRegistry::Enum<ParticleSystemShape>("ParticleSystemShape");
   TypeRegistry::Enum<ParticleSystemStopBehavior>("ParticleSystemStopBehavior");
+  TypeRegistry::Enum<ParticleSystemScalingMode>("ParticleSystemScalingMode");
+  TypeRegistry::Enum<ParticleSystemCurveMode>("ParticleSystemCurveMode");
+  TypeRegistry::Value<MinMaxCurve>("MinMaxCurve");
 
   World::AddStage(Stage::Input, "interface batch", [] { InterfaceBatch::Clear(); });
   World::AddStage(Stage::Draw, "rendering", SimulateAndDraw);

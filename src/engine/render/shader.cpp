@@ -1,9 +1,11 @@
 #include "engine/render/shader.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/render/render_private.h"
 
 namespace engine {
@@ -35,6 +37,7 @@ struct Registry {
   std::unordered_map<std::string, int> ids;
   std::vector<std::string> names{""};
   std::filesystem::path folder;
+  std::set<std::string, std::less<>> missing;  // names whose files were reported missing
   PropertySet globals;
 };
 
@@ -49,8 +52,11 @@ Shader* Shader::Find(std::string_view name) {
   auto found = R().shaders.find(name);
   if (found != R().shaders.end()) return found->second.get();
   auto shader = ShaderAccess::Make(name);
-  if (!std::filesystem::is_regular_file(render_detail::VertexFile(*shader)) ||
-      !std::filesystem::is_regular_file(render_detail::FragmentFile(*shader))) {
+  for (const std::filesystem::path& file :
+       {render_detail::VertexFile(*shader), render_detail::FragmentFile(*shader)}) {
+    if (std::filesystem::is_regular_file(file)) continue;
+    // Told once a name: whatever uses the shader draws nothing until the file is there.
+    if (R().missing.emplace(name).second) Log::Errorf("{}: the shader file is missing", file.string());
     return nullptr;
   }
   Shader* made = shader.get();
@@ -61,6 +67,7 @@ Shader* Shader::Find(std::string_view name) {
 void Shader::SetFolder(std::filesystem::path folder) {
   R().folder = std::move(folder);
   R().shaders.clear();
+  R().missing.clear();
 }
 
 std::filesystem::path Shader::folder() {
@@ -90,7 +97,10 @@ std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) { return R().globals.G
 void Shader::SetGlobalFloat(int id, float value) { R().globals.SetFloat(id, value); }
 void Shader::SetGlobalVector(int id, Vector4 value) { R().globals.SetVector(id, value); }
 void Shader::SetGlobalColor(int id, Color value) { R().globals.SetColor(id, value); }
-void Shader::ResetGlobals() { R().globals.Clear(); }
+void Shader::ResetGlobals() {
+  R().globals.Clear();
+  R().missing.clear();
+}
 
 int Shader::FindPass(std::string_view pass) const {
   for (size_t i = 0; i < m_Passes.size(); ++i) {

@@ -2,17 +2,20 @@
 // OnTouchInteractionCallback: relays the interface toolkit's pointer callbacks of its object, first to
 // the inspector event of the kind, then to the code event, with the same event data.
 
+#include "engine/canvas/event_handlers.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/inspector_event.h"
 
-namespace engine {
-class PointerEventData;  // the interface toolkit's
-}
-
 namespace Kestrune::Events {
 
-class OnTouchInteractionCallback : public engine::Component {
+class OnTouchInteractionCallback : public engine::Component,
+                                   public engine::PointerDownHandler,
+                                   public engine::PointerUpHandler,
+                                   public engine::PointerClickHandler,
+                                   public engine::DragHandler,
+                                   public engine::BeginDragHandler,
+                                   public engine::EndDragHandler {
  public:
   using Data = engine::PointerEventData;
 
@@ -31,12 +34,12 @@ class OnTouchInteractionCallback : public engine::Component {
   engine::Event<Data&> onPointerClick;
 
   // The toolkit's callbacks.
-  virtual void OnPointerDown(Data& eventData);
-  virtual void OnPointerUp(Data& eventData);
-  virtual void OnPointerClick(Data& eventData);
-  virtual void OnDrag(Data& eventData);
-  virtual void OnBeginDrag(Data& eventData);
-  virtual void OnEndDrag(Data& eventData);
+  void OnPointerDown(Data& eventData) override;
+  void OnPointerUp(Data& eventData) override;
+  void OnPointerClick(Data& eventData) override;
+  void OnDrag(Data& eventData) override;
+  void OnBeginDrag(Data& eventData) override;
+  void OnEndDrag(Data& eventData) override;
 
   void Serialize(engine::Archive& archive) override;
 };

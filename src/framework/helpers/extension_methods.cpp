@@ -5,14 +5,25 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_tweens.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/text.h"
+#include "engine/content/resources.h"
 #include "engine/core/input.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/platform/locale.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "framework/helpers/plane.h"
+#include "framework/helpers/transform_data.h"
 
 namespace ExtensionMethods {
 
@@ -55,6 +66,44 @@ void ScaleTo(engine::Transform& transform, const engine::Vector3& scale, float d
   engine::Tween tween = engine::DoScale(transform, scale, duration);
   if (callback) tween.OnComplete(std::move(callback));
   if (delay > 0) tween.SetDelay(delay);
+}
+
+void FadeTo(engine::CanvasGroup& group, float alpha, float duration, std::function<void()> callBack,
+            bool unscaled) {
+  engine::Tweens::Kill(&group);
+  engine::Tween tween = engine::DoFade(group, alpha, duration);
+  tween.SetUpdate(unscaled);
+  if (callBack) tween.OnComplete(std::move(callBack));
+}
+
+// The font-size punch: seconds of each stage.
+constexpr float kPunchSeconds = 0.25f;
+constexpr float kGhostSeconds = 0.4f;
+constexpr float kGhostLifeSeconds = 0.5f;
+
+engine::Tween FontSizeTo(engine::TextGraphic& text, float size, float duration) {
+  engine::Ref<engine::TextGraphic> label(text);
+  engine::Tween tween = engine::Tweens::To<float>([label] { return label ? label->fontSize() : 0.0f; },
+                                                  [label](float value) {
+                                                    if (label) label->setFontSize(value);
+                                                  },
+                                                  size, duration);
+  tween.SetTarget(&text);
+  return tween;
+}
+
+/// The fading copy that follows a punch, gone half a second later.
+void LaunchGhost(engine::TextGraphic& text, float destinationFontSize) {
+  engine::TextGraphic& ghost = engine::Instantiate(text, text.transform().parent());
+  FontSizeTo(ghost, destinationFontSize, kGhostSeconds);
+  engine::DoFade(ghost, 0, kGhostSeconds);
+  engine::Ref<engine::SceneObject> object(ghost.sceneObject());
+  engine::Tweens::DelayedCall(
+      kGhostLifeSeconds,
+      [object] {
+        if (object) engine::Destroy(object.get());
+      },
+      false);
 }
 
 bool Near(float a, float b) {
@@ -226,6 +275,95 @@ engine::Vector3 ScreenPointOnPlane(const Plane& plane, const engine::Camera& cam
   float enter = 0;
   plane.Raycast(ray, enter);
   return ray.GetPoint(enter);
+}
+
+void FadeIn(engine::CanvasGroup& canvasGroup, float duration, std::function<void()> callBack,
+            bool isIndependentUpdate) {
+  FadeTo(canvasGroup, 1, duration, std::move(callBack), isIndependentUpdate);
+}
+
+void FadeOut(engine::CanvasGroup& canvasGroup, float duration, std::function<void()> callBack,
+             bool isIndependentUpdate) {
+  FadeTo(canvasGroup, 0, duration, std::move(callBack), isIndependentUpdate);
+}
+
+void DOFontSize(engine::TextGraphic& text, int originalFontSize, int destinationFontSize) {
+  engine::Ref<engine::TextGraphic> label(text);
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(FontSizeTo(text, float(destinationFontSize), 0));
+  sequence.Append(engine::DoFade(text, 1, 0));
+  sequence.Append(FontSizeTo(text, float(originalFontSize), kPunchSeconds));
+  sequence.SetTarget(&text);
+  sequence.OnComplete([label, destinationFontSize] {
+    if (label) LaunchGhost(*label, float(destinationFontSize));
+  });
+}
+
+void DOCount(engine::RichText& text, float from, float to, float duration,
+             std::function<std::string(float)> formatNumberFunc) {
+  auto number = std::make_shared<float>(from);
+  engine::Ref<engine::RichText> label(text);
+  engine::Tweens::To<float>([number] { return *number; },
+                            [number, label, format = std::move(formatNumberFunc)](float value) {
+                              *number = value;
+                              if (!label) return;
+                              label->setText(format ? format(value) : engine::FormatNumber(value, "G"));
+                            },
+                            to, duration)
+      .SetTarget(&text);
+}
+
+bool IsPointerOverUIObject() {
+  return !engine::EventSystem::RaycastAll(engine::Input::mousePosition()).empty();
+}
+
+engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView, engine::Vector2 focusPoint) {
+  engine::Vector2 position = scrollView.normalizedPosition();
+  const engine::RectTransform* content = scrollView.content();
+  const auto* view = content ? dynamic_cast<const engine::RectTransform*>(content->parent()) : nullptr;
+  if (!view) return position;  // nothing to scroll
+  const engine::Vector2 viewSize = view->rect().size();
+  const engine::Vector2 scale(content->localScale());
+  const engine::Vector2 contentSize = content->rect().size() * scale;
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool scrolls = axis == 0 ? scrollView.horizontal() : scrollView.vertical();
+    if (!scrolls || !(contentSize[axis] > viewSize[axis])) continue;
+    const float centred =
+        (focusPoint[axis] * scale[axis] - viewSize[axis] * 0.5f) / (contentSize[axis] - viewSize[axis]);
+    position[axis] = std::clamp(centred, 0.0f, 1.0f);
+  }
+  return position;
+}
+
+engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView,
+                                               const engine::RectTransform& item) {
+  const engine::RectTransform* content = scrollView.content();
+  if (!content) return scrollView.normalizedPosition();
+  const engine::Vector3 world = item.TransformPoint(engine::Vector3(item.rect().center(), 0));
+  // Measured from the content's lower left corner rather than from its pivot.
+  const engine::Vector2 point =
+      engine::Vector2(content->InverseTransformPoint(world)) + content->rect().size() * content->pivot();
+  return CalculateFocusedScrollPosition(scrollView, point);
+}
+
+void FocusAtPoint(engine::ScrollRect& scrollView, engine::Vector2 focusPoint) {
+  scrollView.setNormalizedPosition(CalculateFocusedScrollPosition(scrollView, focusPoint));
+}
+
+void FocusOnItem(engine::ScrollRect& scrollView, const engine::RectTransform& item) {
+  scrollView.setNormalizedPosition(CalculateFocusedScrollPosition(scrollView, item));
+}
+
+void ChangeParticleScalingMode(engine::ParticleSystem& particleSystem,
+                               engine::ParticleSystemScalingMode mode) {
+  for (engine::ParticleSystem* system :
+       particleSystem.sceneObject().GetComponentsInChildren<engine::ParticleSystem>()) {
+    system->setScalingMode(mode);
+  }
+}
+
+void ApplyRectTransformData(engine::RectTransform& rectTransform, const RectTransformData& data) {
+  data.ApplyDataTo(rectTransform);
 }
 
 void ResetAllTriggers(engine::Animator& animator) {

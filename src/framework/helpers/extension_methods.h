@@ -1,7 +1,8 @@
 #pragma once
 // Small operations on numbers, texts, colours, transforms, animators and weighted lists: the short
 // number texts of counters and prices, capped rounding, nearest entries, truncated names, colour tests,
-// scale tweens and weighted picks.
+// scale and fade tweens, label punches and counters, scroll focus, pointer tests, particle scaling and
+// weighted picks.
 
 #include <cstdint>
 #include <functional>
@@ -19,10 +20,18 @@
 namespace engine {
 class Animator;
 class Camera;
+class CanvasGroup;
+class ParticleSystem;
+class RectTransform;
+class RichText;
+class ScrollRect;
+class TextGraphic;
 class Transform;
 struct Color32;
+enum class ParticleSystemScalingMode;
 }  // namespace engine
 struct Plane;
+class RectTransformData;
 
 /// How CaseInsensitiveContains compares.
 enum class StringComparison {
@@ -70,6 +79,39 @@ void ScaleUp(engine::Transform& transform, float duration = 0.5f, std::function<
              float delay = 0);
 void ScaleDown(engine::Transform& transform, float duration = 0.5f, std::function<void()> callback = {},
                float delay = 0);
+
+/// Stops the group's tweens where they stand and fades its alpha to one (or to zero) over `duration`,
+/// on unscaled time with `isIndependentUpdate`. Interactivity and raycast blocking stay as they are.
+void FadeIn(engine::CanvasGroup& canvasGroup, float duration = 0.5f, std::function<void()> callBack = {},
+            bool isIndependentUpdate = false);
+void FadeOut(engine::CanvasGroup& canvasGroup, float duration = 0.5f, std::function<void()> callBack = {},
+             bool isIndependentUpdate = false);
+
+/// A punch: the size jumps to `destinationFontSize`, the label turns opaque, and the size eases back to
+/// `originalFontSize` over a quarter of a second; then a ghost copy of the label grows and fades away.
+void DOFontSize(engine::TextGraphic& text, int originalFontSize, int destinationFontSize = 300);
+/// Counts the label's number from `from` to `to` over `duration` seconds, writing each value through
+/// `formatNumberFunc`, or as the current culture writes the number when none is given.
+void DOCount(engine::RichText& text, float from, float to, float duration = 0.25f,
+             std::function<std::string(float)> formatNumberFunc = {});
+
+/// Whether any interface element that takes raycasts is under the pointer.
+bool IsPointerOverUIObject();
+
+/// The normalised scroll position that centres a point of the content (content units from its lower
+/// left corner). Axes that do not scroll, or whose content fits the view, keep their position.
+engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView, engine::Vector2 focusPoint);
+/// The same for the centre of an item inside the content.
+engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView,
+                                               const engine::RectTransform& item);
+void FocusAtPoint(engine::ScrollRect& scrollView, engine::Vector2 focusPoint);
+void FocusOnItem(engine::ScrollRect& scrollView, const engine::RectTransform& item);
+
+/// Sets the scaling mode of every active particle system on the object and below it.
+void ChangeParticleScalingMode(engine::ParticleSystem& particleSystem,
+                               engine::ParticleSystemScalingMode mode);
+
+void ApplyRectTransformData(engine::RectTransform& rectTransform, const RectTransformData& data);
 
 /// Where the camera's ray through the pointer meets the plane; the plane test's distance is used as it
 /// comes, also when the ray misses.

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/mesh.h"
+#include "engine/render/min_max_curve.h"
 #include "framework/data/range_variable.h"
 
 namespace Kestrune::Helpers::RandomHelper {
@@ -69,6 +70,10 @@ float RandomRange(RangeFloatVariable& rangeFloatVariable, const std::function<bo
 
 int RandomRange(RangeIntVariable& rangeIntVariable, const std::function<bool(int)>& predicate) {
   return RandomRange(int(rangeIntVariable.minValue()), int(rangeIntVariable.maxValue()), predicate);
+}
+
+float RandomRange(const engine::MinMaxCurve& minMaxCurve) {
+  return engine::Random::Range(minMaxCurve.constantMin(), minMaxCurve.constantMax());
 }
 
 float RandomOpposite(float range, const std::function<bool(float)>& predicate) {

@@ -13,7 +13,8 @@ class RangeIntVariable;
 
 namespace engine {
 struct Bounds;
-}
+class MinMaxCurve;
+}  // namespace engine
 
 namespace Kestrune::Helpers {
 
@@ -36,6 +37,8 @@ engine::Vector3 RandomRange(const engine::Vector3& min, const engine::Vector3& m
                             const std::function<bool(engine::Vector3)>& predicate = {});
 float RandomRange(RangeFloatVariable& rangeFloatVariable, const std::function<bool(float)>& predicate = {});
 int RandomRange(RangeIntVariable& rangeIntVariable, const std::function<bool(int)>& predicate = {});
+/// Between the curve's lower and upper constants, both included; its curves are not consulted.
+float RandomRange(const engine::MinMaxCurve& minMaxCurve);
 
 float RandomOpposite(float range, const std::function<bool(float)>& predicate = {});
 /// In [-range, range): `range` itself never comes out.

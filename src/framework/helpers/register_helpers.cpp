@@ -6,6 +6,7 @@
 #include "framework/helpers/animation_config.h"
 #include "framework/helpers/axis.h"
 #include "framework/helpers/enum_icon_dictionary_so.h"
+#include "framework/helpers/fps_request.h"
 #include "framework/helpers/list_ext.h"
 #include "framework/helpers/texture_array_so.h"
 #include "framework/helpers/transform_data.h"
@@ -23,6 +24,7 @@ void RegisterHelperTypes() {
   TypeRegistry::Value<TransformData>("TransformData");
   TypeRegistry::Value<RectTransformData>("RectTransformData");
 
+  TypeRegistry::Component<TarnwickGames::Utils::FPSRequest>("TarnwickGames.Utils.FPSRequest");
   TypeRegistry::Component<TarnwickGames::FirebaseRemoteConfig>("TarnwickGames.FirebaseRemoteConfig");
   TypeRegistry::Component<TarnwickGames::ZorvelRemoteConfigImplementation>(
       "TarnwickGames.ZorvelRemoteConfigImplementation");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/archive.h"
 #include "engine/core/transform.h"
 
@@ -39,6 +40,30 @@ void TransformData::Serialize(engine::Archive& archive) {
   archive.Field("m_Position", m_Position);
   archive.Field("m_EulerAngles", m_EulerAngles);
   archive.Field("m_LocalScale", m_LocalScale);
+}
+
+RectTransformData::RectTransformData(const engine::RectTransform& rectTransform) {
+  RetrieveDataFrom(rectTransform);
+}
+
+void RectTransformData::RetrieveDataFrom(const engine::RectTransform& rectTransform) {
+  m_AnchoredPosition3D = rectTransform.anchoredPosition3D();
+  m_AnchorMin = rectTransform.anchorMin();
+  m_AnchorMax = rectTransform.anchorMax();
+  m_SizeDelta = rectTransform.sizeDelta();
+  m_Pivot = rectTransform.pivot();
+  m_OffsetMin = rectTransform.offsetMin();
+  m_OffsetMax = rectTransform.offsetMax();
+}
+
+void RectTransformData::ApplyDataTo(engine::RectTransform& rectTransform) const {
+  rectTransform.setAnchoredPosition3D(m_AnchoredPosition3D);
+  rectTransform.setAnchorMin(m_AnchorMin);
+  rectTransform.setAnchorMax(m_AnchorMax);
+  rectTransform.setSizeDelta(m_SizeDelta);
+  rectTransform.setPivot(m_Pivot);
+  rectTransform.setOffsetMin(m_OffsetMin);
+  rectTransform.setOffsetMax(m_OffsetMax);
 }
 
 void RectTransformData::Serialize(engine::Archive& archive) {

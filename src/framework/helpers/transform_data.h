@@ -6,7 +6,8 @@
 
 namespace engine {
 class Archive;
-}
+class RectTransform;
+}  // namespace engine
 
 class TransformData {
  public:
@@ -40,6 +41,13 @@ class TransformData {
 class RectTransformData {
  public:
   RectTransformData() = default;
+  /// Reads the rectangle's values, as RetrieveDataFrom does.
+  explicit RectTransformData(const engine::RectTransform& rectTransform);
+
+  /// Reads the seven values from the rectangle, in field order.
+  void RetrieveDataFrom(const engine::RectTransform& rectTransform);
+  /// Writes them to the rectangle in field order; the offsets, written last, decide its edges.
+  void ApplyDataTo(engine::RectTransform& rectTransform) const;
 
   const engine::Vector3& anchoredPosition3D() const { return m_AnchoredPosition3D; }
   void setAnchoredPosition3D(const engine::Vector3& value) { m_AnchoredPosition3D = value; }

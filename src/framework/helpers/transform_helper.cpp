@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/constraints.h"
@@ -36,6 +37,16 @@ void CloneTransform(engine::Transform& transform, const engine::Transform& targe
     }
   }
   if (Has(constraint, TransformConstraint::Scale)) transform.setLocalScale(target.localScale());
+}
+
+void CloneRectTransform(engine::RectTransform& transform, const engine::RectTransform& target) {
+  transform.setPivot(target.pivot());
+  transform.setSizeDelta(target.sizeDelta());
+  transform.setAnchorMin(target.anchorMin());
+  transform.setAnchorMax(target.anchorMax());
+  transform.setOffsetMin(target.offsetMin());
+  transform.setOffsetMax(target.offsetMax());
+  transform.setAnchoredPosition3D(target.anchoredPosition3D());
 }
 
 }  // namespace Kestrune::Helpers::TransformHelper

@@ -7,8 +7,9 @@
 #include "engine/core/type_registry.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 /// What a copy takes over: a bit set.
 ENGINE_ENUM(TransformConstraint, int, None = 0, Position = 1, Rotation = 2, Scale = 4, All = 7)
@@ -25,6 +26,9 @@ void ResetTransform(engine::Transform& transform);
 /// Copies from `target` what `constraint` selects; the scale is always the local scale.
 void CloneTransform(engine::Transform& transform, const engine::Transform& target,
                     TransformConstraint constraint = TransformConstraint::None, Space space = Space::World);
+/// Copies `target`'s pivot, size delta, anchors, offsets and anchored position (with its z), in that
+/// order, so that the rectangle ends with the target's layout values.
+void CloneRectTransform(engine::RectTransform& transform, const engine::RectTransform& target);
 
 }  // namespace TransformHelper
 }  // namespace Kestrune::Helpers

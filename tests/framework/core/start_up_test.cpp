@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/immediate_gui.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/render/interface_batch.h"
 #include "framework/core/dont_destroy_on_load.h"
 #include "framework/core/fps.h"
 #include "framework/core/game_manager.h"
@@ -100,6 +106,43 @@ TEST_F(StartUpTest, TheFrameRateLabelShowsTheSampledRateRoundedToAWholeNumber) {
   World::Frame(1.0f / 20);
   EXPECT_EQ(ImmediateGui::Labels().at(0).text, "FPS: 20");
   EXPECT_EQ(ImmediateGui::Labels().size(), 1u) << "each frame draws anew";
+}
+
+TEST_F(StartUpTest, TheFrameRateLabelIsDrawnInTheTopLeftCornerAboveTheInterfaceWhileItIsAskedFor) {
+  // A full-screen panel that the label must sit on.
+  SceneObject& canvas = SceneObject::CreateWith<RectTransform>("Canvas");
+  canvas.AddComponent<Canvas>().setSortingOrder(100);
+  canvas.AddComponent<Image>();
+  SceneObject& stats = SceneObject::Create("Stats");
+  stats.AddComponent<Fps>();
+  Frames(2);
+
+  const float top = float(Screen::height()) - 40;  // the label's rectangle, from the bottom left
+  const float bottom = top - 25;
+  int labelQuads = 0, textured = 0;
+  const auto sorted = InterfaceBatch::Sorted();
+  ASSERT_FALSE(sorted.empty());
+  EXPECT_EQ(sorted.back()->layer, std::numeric_limits<int>::max()) << "the label is drawn last";
+  for (const InterfaceBatch::Quad& quad : InterfaceBatch::quads()) {
+    if (quad.layer != std::numeric_limits<int>::max()) continue;
+    ++labelQuads;
+    if (quad.texture) ++textured;
+    for (const InterfaceBatch::Vertex& corner : quad.corners) {
+      EXPECT_GE(corner.position.x, 5 - 1);
+      EXPECT_LE(corner.position.x, 105 + 1);
+      EXPECT_GE(corner.position.y, bottom - 2);
+      EXPECT_LE(corner.position.y, top + 1);
+    }
+  }
+  EXPECT_EQ(labelQuads, 2 * 6) << "the six glyphs of \"FPS: 60\", each over its shadow";
+  EXPECT_EQ(textured, labelQuads) << "glyphs of the interface's font";
+
+  Destroy(&stats);
+  Frames(1);
+  for (const InterfaceBatch::Quad& quad : InterfaceBatch::quads()) {
+    EXPECT_NE(quad.layer, std::numeric_limits<int>::max()) << "nobody asks for a label any more";
+  }
+  EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

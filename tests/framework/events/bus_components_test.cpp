@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/image.h"
 #include "engine/content/yaml.h"
 #include "engine/core/application.h"
 #include "engine/core/archive.h"
@@ -233,9 +235,7 @@ TEST_F(BusComponentsTest, PointerCallbacksReachTheInspectorEventThenTheCodeEvent
       {&OnTouchInteractionCallback::OnEndDrag, &OnTouchInteractionCallback::onEndDragEvent,
        &OnTouchInteractionCallback::onEndDrag},
   };
-  // The toolkit's event data does not exist yet; the relay only hands the reference on.
-  alignas(std::max_align_t) unsigned char storage[64] = {};
-  Data& data = *reinterpret_cast<Data*>(storage);
+  Data data;
   std::vector<std::pair<int, const Data*>> heard;
   for (int i = 0; i < 6; ++i) {
     (relay.*slots[i].inspector).Subscribe(this, [&, i](Data& d) { heard.emplace_back(2 * i, &d); });
@@ -247,6 +247,47 @@ TEST_F(BusComponentsTest, PointerCallbacksReachTheInspectorEventThenTheCodeEvent
     EXPECT_EQ(heard[size_t(i)].first, i);
     EXPECT_EQ(heard[size_t(i)].second, &data);
   }
+}
+
+class TouchRelayTest : public testing_support::CanvasTest {};
+
+TEST_F(TouchRelayTest, ARealDragAndTapOnAnInterfaceElementReachTheRelay) {
+  SceneObject& stick = Element("Stick", {100, 100}, {200, 200});
+  stick.AddComponent<engine::Image>();
+  auto& relay = stick.AddComponent<OnTouchInteractionCallback>();
+  std::vector<std::string> heard;
+  engine::Vector2 lastDrag{0, 0};
+  relay.onPointerDown.Subscribe(&relay, [&](engine::PointerEventData&) { heard.push_back("down"); });
+  relay.onPointerUp.Subscribe(&relay, [&](engine::PointerEventData&) { heard.push_back("up"); });
+  relay.onPointerClick.Subscribe(&relay, [&](engine::PointerEventData&) { heard.push_back("click"); });
+  relay.onBeginDrag.Subscribe(&relay, [&](engine::PointerEventData&) { heard.push_back("begin"); });
+  relay.onEndDrag.Subscribe(&relay, [&](engine::PointerEventData&) { heard.push_back("end"); });
+  relay.onDrag.Subscribe(&relay, [&](engine::PointerEventData& data) {
+    heard.push_back("drag");
+    lastDrag = data.position;
+  });
+  int inspectorDrags = 0;
+  relay.onDragEvent.Subscribe(&relay, [&](engine::PointerEventData&) { ++inspectorDrags; });
+
+  engine::Input::PointerDown({150, 150});
+  Frames(1);
+  engine::Input::PointerMove({180, 160});
+  Frames(1);
+  engine::Input::PointerMove({260, 170});
+  Frames(1);
+  engine::Input::PointerUp();
+  Frames(1);
+  const std::vector<std::string> drag = {"down", "begin", "drag", "drag", "up", "end"};
+  EXPECT_EQ(heard, drag);
+  EXPECT_EQ(lastDrag, engine::Vector2(260, 170));
+  EXPECT_EQ(inspectorDrags, 2);
+
+  heard.clear();
+  Tap({200, 200});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click"}));
+  heard.clear();
+  Tap({400, 400});
+  EXPECT_TRUE(heard.empty()) << "a tap beside the element";
 }
 
 TEST_F(BusComponentsTest, LifecycleEventsReachInspectorEventsFirstFromTheCreationOn) {

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
+#include "engine/render/min_max_curve.h"
 #include "framework/data/serialized_dictionary.h"
 #include "framework/helpers/array_helper.h"
 #include "framework/helpers/dictionary_helper.h"
@@ -43,6 +44,40 @@ TEST_F(RandomHelperTest, IntegerRangesExcludeTheirUpperEnd) {
     EXPECT_TRUE(opposite >= -2 && opposite < 2) << opposite;
     const float f = RandomHelper::RandomRange(0.0f, 1.0f);
     EXPECT_TRUE(f >= 0 && f <= 1) << f;
+  }
+}
+
+TEST_F(RandomHelperTest, AParticleCurveIsDrawnBetweenItsConstantsWhateverItsCurves) {
+  engine::MinMaxCurve curve(2, 5);
+  float lowest = 10, highest = -10;
+  for (int i = 0; i < 500; ++i) {
+    const float value = RandomHelper::RandomRange(curve);
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+  }
+  EXPECT_GE(lowest, 2);
+  EXPECT_LE(highest, 5);
+  EXPECT_LT(lowest, 2.1f);
+  EXPECT_GT(highest, 4.9f);
+  // A single constant is its own range.
+  EXPECT_EQ(RandomHelper::RandomRange(engine::MinMaxCurve(3)), 3);
+}
+
+TEST(MinMaxCurveTest, EachModeEvaluatesItsOwnValues) {
+  const engine::AnimationCurve rising = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  const engine::AnimationCurve flat = engine::AnimationCurve::Constant(0, 1, 0.5f);
+  struct Case {
+    engine::MinMaxCurve curve;
+    float time, lerp, expected;
+  };
+  const Case cases[] = {
+      {engine::MinMaxCurve(4), 0.3f, 0.0f, 4},
+      {engine::MinMaxCurve(2, 6), 0.3f, 0.25f, 3},
+      {engine::MinMaxCurve(10, rising), 0.3f, 0.9f, 3},
+      {engine::MinMaxCurve(2, flat, rising), 0.5f, 0.5f, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.curve.Evaluate(c.time, c.lerp), c.expected, 1e-5f) << int(c.curve.mode());
   }
 }
 
