@@ -1,6 +1,7 @@
 #include "services/register.h"
 
 #include "engine/core/type_registry.h"
+#include "services/ads/register_ads.h"
 #include "services/analytics/register_analytics.h"
 #include "services/shared_codes.h"
 
@@ -13,6 +14,7 @@ void RegisterServices() {
   engine::TypeRegistry::SetModule("services");
   RegisterSharedCodes();
   RegisterAnalyticsTypes();
+  RegisterAdsTypes();
 }
 
 }  // namespace services
