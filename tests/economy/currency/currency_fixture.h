@@ -11,13 +11,10 @@
 #include "economy/currency/currency_icons_emitter.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_so.h"
+#include "economy/currency/currency_wallet.h"
 #include "economy/currency/main_currency_ui.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/image.h"
-#include "engine/content/data_asset.h"
-#include "engine/content/yaml.h"
-#include "engine/core/archive.h"
-#include "engine/core/curve.h"
 #include "engine/core/scene_object.h"
 
 namespace testing_support {
@@ -28,36 +25,19 @@ class CurrencyTest : public CanvasTest {
 
   void SetUp() override {
     CanvasTest::SetUp();
-    wallet = engine::Assets::Make<CurrencyDictionarySO>();
-    for (CurrencyType type : {CurrencyType::Standard, CurrencyType::Premium, CurrencyType::Medal}) {
-      auto currency = std::make_shared<CurrencySO>();
-      const std::string name = engine::EnumValue(type).Name();
-      currency->setName(name);
-      engine::ReadFields(*currency,
-                         engine::ParseYaml("m_Key: " + name + "\ncurrencyType: " + name + "\n", name));
-      engine::Assets::Loaded(*currency);
-      wallet->Set(type, currency.get());
-      currencies.push_back(currency);
-    }
-    config = engine::Assets::Make<CurrencyEmitterConfigSO>();
-    for (CurrencyType type : {CurrencyType::Standard, CurrencyType::Premium, CurrencyType::Medal}) {
-      config->currencyIconAmountCurve().Set(type, engine::AnimationCurve::Linear(0, 0, kAmountOf20Icons, 20));
-    }
-
     engine::SceneObject& emitterObject = Element("Emitter", {0, 0}, {540, 960});
+    money = std::make_unique<CurrencyWallet>(&emitterObject);
+    wallet = money->wallet;
+    config = money->config;
+    emitter = money->emitter;
+    manager = money->manager;
     iconPrototype = &Rect(Element("Icon", {0, 0}, {48, 48}, &emitterObject));
     iconPrototype->sceneObject().AddComponent<engine::Image>();
     iconPrototype->sceneObject().SetActive(false);
     marker = &Rect(Element("Marker", {0, 0}, {0, 0}, &emitterObject));
     marker->sceneObject().SetActive(false);
-    emitter = &emitterObject.AddComponent<CurrencyIconsEmitter>();
     emitter->setCurrencyIconPrefab(iconPrototype);
     emitter->setBaseSrcDes(marker);
-    emitter->setCurrencySODictionary(wallet.get());
-    emitter->setCurrencyEmitterConfigSO(config.get());
-
-    manager = &engine::SceneObject::Create("Currency Manager").AddComponent<CurrencyManager>();
-    manager->setCurrencyIconsEmitter(emitter);
 
     engine::SceneObject& barObject = Element("Bar", {0, 880}, {540, 80});
     bar = &barObject.AddComponent<MainCurrencyUI>();
@@ -68,7 +48,7 @@ class CurrencyTest : public CanvasTest {
     }
   }
 
-  CurrencySO& Currency(CurrencyType type) { return *currencies[static_cast<int>(type)]; }
+  CurrencySO& Currency(CurrencyType type) { return money->Currency(type); }
 
   /// The emitter's children of that name that are active: flying icons or live markers.
   std::vector<engine::RectTransform*> Active(const std::string& name) const {
@@ -89,11 +69,9 @@ class CurrencyTest : public CanvasTest {
     return count;
   }
 
-  static constexpr float kAmountOf20Icons = 1000;  // every curve: one icon per 50
-
   std::shared_ptr<CurrencyDictionarySO> wallet;
   std::shared_ptr<CurrencyEmitterConfigSO> config;
-  std::vector<std::shared_ptr<CurrencySO>> currencies;  // by type
+  std::unique_ptr<CurrencyWallet> money;
   engine::RectTransform* iconPrototype = nullptr;
   engine::RectTransform* marker = nullptr;
   CurrencyIconsEmitter* emitter = nullptr;
