@@ -1,6 +1,10 @@
 #include "ui/register.h"
 
 #include "engine/core/type_registry.h"
+#include "ui/audio/register_sound.h"
+#include "ui/feedback/register_feedback.h"
+#include "ui/visibility/register_visibility.h"
+#include "ui/widgets/register_widgets.h"
 
 namespace ui {
 
@@ -9,6 +13,10 @@ void RegisterUi() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("ui");
+  RegisterVisibilityTypes();
+  RegisterSoundTypes();
+  RegisterFeedbackTypes();
+  RegisterWidgetTypes();
 }
 
 }  // namespace ui

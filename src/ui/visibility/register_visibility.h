@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ui {
+
+/// The visibility controllers of panels.
+void RegisterVisibilityTypes();
+
+}  // namespace ui
