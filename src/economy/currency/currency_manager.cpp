@@ -7,11 +7,29 @@
 #include "economy/currency/currency_emitter_config_so.h"
 #include "economy/currency/currency_so.h"
 #include "economy/currency/main_currency_ui.h"
+#include "ui/audio/sound_ids.h"
+#include "ui/audio/sound_manager.h"
+#include "ui/feedback/haptic_manager.h"
 
 namespace {
 
-/// What an arriving icon of the currency sounds and feels like; medals arrive silently.
-void PlayArrivalFeedback(CurrencyType type) { (void)type; }
+/// What an arriving icon of the currency sounds and feels like; medals arrive silently. A scene without a
+/// sound or haptics manager stays silent.
+void PlayArrivalFeedback(CurrencyType type) {
+  GeneralSFX sound;
+  switch (type) {
+    case CurrencyType::Standard:
+      sound = GeneralSFX::UIFillUpStandardCurrency;
+      break;
+    case CurrencyType::Premium:
+      sound = GeneralSFX::UIFillUpPremiumCurrency;
+      break;
+    default:
+      return;
+  }
+  if (auto* sounds = TarnwickGames::Template::SoundManager::Instance()) sounds->PlaySFX(sound, 1);
+  if (auto* haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);
+}
 
 }  // namespace
 

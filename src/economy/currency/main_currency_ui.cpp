@@ -14,7 +14,11 @@ engine::Vector3 MainCurrencyUI::GetIconPostion(CurrencyType type) const {
   return camera->WorldToScreenPoint(position);
 }
 
+void MainCurrencyUI::Show() { m_CanvasGroupVisibility->Show(); }
+void MainCurrencyUI::Hide() { m_CanvasGroupVisibility->Hide(); }
+
 void MainCurrencyUI::Serialize(engine::Archive& archive) {
   archive.Field("isWorldSpace", m_IsWorldSpace);
   archive.Field("currencyIcons", m_CurrencyIcons);
+  archive.Field("m_CanvasGroupVisibility", m_CanvasGroupVisibility);
 }

@@ -10,6 +10,7 @@
 #include "framework/core/stack_singleton.h"
 #include "framework/data/serialized_dictionary.h"
 #include "services/shared_codes.h"
+#include "ui/visibility/canvas_group_visibility.h"
 
 class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {
  public:
@@ -21,13 +22,21 @@ class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {
   /// camera, when the bar's canvas is placed in the world. A currency without an icon there throws.
   engine::Vector3 GetIconPostion(CurrencyType type) const;
 
+  /// The bar's panel fades in or out and takes or lets go of input.
+  void Show();
+  void Hide();
+
   bool isWorldSpace() const { return m_IsWorldSpace; }
   void setIsWorldSpace(bool worldSpace) { m_IsWorldSpace = worldSpace; }
   IconTable& currencyIcons() { return m_CurrencyIcons; }
+  void setCanvasGroupVisibility(TarnwickGames::CanvasGroupVisibility* visibility) {
+    m_CanvasGroupVisibility = visibility;
+  }
 
   void Serialize(engine::Archive& archive) override;
 
  private:
   bool m_IsWorldSpace = false;
   IconTable m_CurrencyIcons;
+  engine::Ref<TarnwickGames::CanvasGroupVisibility> m_CanvasGroupVisibility;
 };

@@ -5,6 +5,7 @@
 #include "economy/currency/currency_icons_emitter.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_so.h"
+#include "economy/currency/currency_ui.h"
 #include "economy/currency/main_currency_ui.h"
 #include "economy/currency/test_currency_emitter.h"
 #include "engine/core/type_registry.h"
@@ -19,7 +20,11 @@ void RegisterCurrencyTypes() {
   TypeRegistry::Asset<CurrencyEmitterConfigSO>("CurrencyEmitterConfigSO");
   TypeRegistry::Component<CurrencyIconsEmitter>("CurrencyIconsEmitter");
   CurrencyManager::RegisterType("CurrencyManager");
-  MainCurrencyUI::RegisterType("MainCurrencyUI");
+  engine::TypeInfo& bar = MainCurrencyUI::RegisterType("MainCurrencyUI");
+  TypeRegistry::Method(bar, "Show", &MainCurrencyUI::Show);
+  TypeRegistry::Method(bar, "Hide", &MainCurrencyUI::Hide);
+  engine::TypeInfo& counter = TypeRegistry::Component<CurrencyUI>("CurrencyUI");
+  TypeRegistry::Method(counter, "BuyMoreCurrency", &CurrencyUI::BuyMoreCurrency);
   engine::TypeInfo& tester = TypeRegistry::Component<TestCurrecyEmitter>("TestCurrecyEmitter");
   TypeRegistry::Method(tester, "Play", &TestCurrecyEmitter::Play);
 

@@ -31,13 +31,8 @@ class CurrencyTest : public CanvasTest {
     config = money->config;
     emitter = money->emitter;
     manager = money->manager;
-    iconPrototype = &Rect(Element("Icon", {0, 0}, {48, 48}, &emitterObject));
-    iconPrototype->sceneObject().AddComponent<engine::Image>();
-    iconPrototype->sceneObject().SetActive(false);
-    marker = &Rect(Element("Marker", {0, 0}, {0, 0}, &emitterObject));
-    marker->sceneObject().SetActive(false);
-    emitter->setCurrencyIconPrefab(iconPrototype);
-    emitter->setBaseSrcDes(marker);
+    iconPrototype = money->iconPrototype;
+    marker = money->marker;
 
     engine::SceneObject& barObject = Element("Bar", {0, 880}, {540, 80});
     bar = &barObject.AddComponent<MainCurrencyUI>();

@@ -1,6 +1,7 @@
 #pragma once
 // The game's wallet for a test: the three currencies in a table, and a currency manager with its icon
-// emitter in the active scene, so that ItemWallet::Current() finds it. Make one after the world is set up.
+// emitter (an icon and a marker to copy included) in the active scene, so that ItemWallet::Current()
+// finds it. Make one after the world is set up.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "economy/currency/currency_icons_emitter.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_so.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/content/data_asset.h"
 #include "engine/content/yaml.h"
 #include "engine/core/archive.h"
@@ -40,10 +43,16 @@ class CurrencyWallet {
       currencies.push_back(currency);
       config->currencyIconAmountCurve().Set(type, engine::AnimationCurve::Linear(0, 0, kAmountOf20Icons, 20));
     }
-    if (!emitterObject) emitterObject = &engine::SceneObject::Create("Currency Emitter");
+    if (!emitterObject)
+      emitterObject = &engine::SceneObject::CreateWith<engine::RectTransform>("Currency Emitter");
+    iconPrototype = &Child(*emitterObject, "Icon", {48, 48});
+    iconPrototype->sceneObject().AddComponent<engine::Image>();
+    marker = &Child(*emitterObject, "Marker", {0, 0});
     emitter = &emitterObject->AddComponent<CurrencyIconsEmitter>();
     emitter->setCurrencySODictionary(wallet.get());
     emitter->setCurrencyEmitterConfigSO(config.get());
+    emitter->setCurrencyIconPrefab(iconPrototype);
+    emitter->setBaseSrcDes(marker);
     manager = &engine::SceneObject::Create("Currency Manager").AddComponent<CurrencyManager>();
     manager->setCurrencyIconsEmitter(emitter);
   }
@@ -55,9 +64,23 @@ class CurrencyWallet {
     for (CurrencyType type : kTypes) SetBalance(type, 0);
   }
 
+  /// An inactive element anchored at its parent's lower left corner, as the emitter's icons and markers are.
+  static engine::RectTransform& Child(engine::SceneObject& parent, const char* name, engine::Vector2 size) {
+    engine::SceneObject& object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    object.transform().SetParent(&parent.transform(), false);
+    auto& rect = dynamic_cast<engine::RectTransform&>(object.transform());
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({0, 0});
+    rect.setSizeDelta(size);
+    object.SetActive(false);
+    return rect;
+  }
+
   std::shared_ptr<CurrencyDictionarySO> wallet;
   std::shared_ptr<CurrencyEmitterConfigSO> config;
   std::vector<std::shared_ptr<CurrencySO>> currencies;  // by type
+  engine::RectTransform* iconPrototype = nullptr;       // what the emitter copies as its flying icons
+  engine::RectTransform* marker = nullptr;              // what it copies as source and target
   CurrencyIconsEmitter* emitter = nullptr;
   CurrencyManager* manager = nullptr;
 };
