@@ -3,14 +3,14 @@
 #include "economy/currency/currency_icons_emitter.h"
 
 void TestCurrecyEmitter::Play() {
-  currencyIconsEmitter
-      ->CreateEmission(CurrencyType::Premium, source->position(), destination->position(), kIcons,
+  m_CurrencyIconsEmitter
+      ->CreateEmission(CurrencyType::Premium, m_Source->position(), m_Destination->position(), kIcons,
                        kEmitDuration, kMoveDuration, kStartRadius, 0)
       ->RadiateEmit();
 }
 
 void TestCurrecyEmitter::Serialize(engine::Archive& archive) {
-  archive.Field("currencyIconsEmitter", currencyIconsEmitter);
-  archive.Field("source", source);
-  archive.Field("destination", destination);
+  archive.Field("currencyIconsEmitter", m_CurrencyIconsEmitter);
+  archive.Field("source", m_Source);
+  archive.Field("destination", m_Destination);
 }

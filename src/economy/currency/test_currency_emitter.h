@@ -21,7 +21,7 @@ class TestCurrecyEmitter : public engine::Component {
   void Serialize(engine::Archive& archive) override;
 
  private:
-  engine::Ref<CurrencyIconsEmitter> currencyIconsEmitter;
-  engine::Ref<engine::Transform> source;
-  engine::Ref<engine::Transform> destination;
+  engine::Ref<CurrencyIconsEmitter> m_CurrencyIconsEmitter;
+  engine::Ref<engine::Transform> m_Source;
+  engine::Ref<engine::Transform> m_Destination;
 };
