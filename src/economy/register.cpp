@@ -1,5 +1,6 @@
 #include "economy/register.h"
 
+#include "economy/currency/register_currency.h"
 #include "economy/items/register_items.h"
 #include "engine/core/type_registry.h"
 
@@ -11,6 +12,7 @@ void RegisterEconomy() {
   registered = true;
   engine::TypeRegistry::SetModule("economy");
   RegisterItemTypes();
+  RegisterCurrencyTypes();
 }
 
 }  // namespace economy

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/items/fake_wallet.h"
+#include "economy/currency/currency_wallet.h"
 #include "economy/items/item_fixture.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/events/game_event_handler.h"
@@ -37,7 +37,7 @@ class ItemManagerTest : public testing_support::ItemTest {
  protected:
   void SetUp() override {
     ItemTest::SetUp();
-    wallet = &testing_support::FakeWallet::Install();
+    wallet = std::make_unique<testing_support::CurrencyWallet>();
     for (auto code : {ItemManagementEventCode::OnItemUsed, ItemManagementEventCode::OnItemSelected,
                       ItemManagementEventCode::OnItemUnlocked}) {
       GameEventHandler::AddActionEvent(code, this, [this, code](const ObjectArray&) {
@@ -71,7 +71,7 @@ class ItemManagerTest : public testing_support::ItemTest {
                            "m_ResourceLocation: Upgrade\nm_CurrentItemInUse: SkinInUse\n");
   }
 
-  testing_support::FakeWallet* wallet = nullptr;
+  std::unique_ptr<testing_support::CurrencyWallet> wallet;
   std::vector<std::string> seen;
   ObjectArray lastPayload;
 };
@@ -84,7 +84,7 @@ TEST_F(ItemManagerTest, PriceAndRewardedAdQueriesAnswerForTheOptionInForce) {
   EXPECT_FALSE(ItemSOHelper::IsPricedItem(*adsFirst));
   EXPECT_EQ(ItemSOHelper::GetPrice(*adsFirst), -1);
 
-  wallet->balances[CurrencyType::Premium] = 300;
+  wallet->SetBalance(CurrencyType::Premium, 300);
   EXPECT_TRUE(ItemSOHelper::IsPricedItem(*adsFirst));
   EXPECT_EQ(ItemSOHelper::GetPrice(*adsFirst), 300);
   EXPECT_EQ(ItemSOHelper::GetCurrencyType(*adsFirst), CurrencyType::Premium);
@@ -93,7 +93,7 @@ TEST_F(ItemManagerTest, PriceAndRewardedAdQueriesAnswerForTheOptionInForce) {
   ItemSOHelper::UpdateRVWatched(*adsFirst, 1);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("RewardedAdProgress_Skin 5"));
 
-  wallet->balances.clear();
+  wallet->Clear();
   auto priceFirst = Make("Skin 6", Unlockable("Skin 6", Or(Price(300), Ads("Skin 6", 2))));
   EXPECT_TRUE(ItemSOHelper::IsPricedItem(*priceFirst));
   ItemSOHelper::UpdateRVWatched(*priceFirst, 1);
@@ -120,11 +120,11 @@ TEST_F(ItemManagerTest, AnItemWithoutModulesAnswersTheNeutralValues) {
 TEST_F(ItemManagerTest, UnlockingByCurrencyAnnouncesTheUnlockAndThenSpendsThePriceWithTheKindsLocation) {
   auto skin = Make("Skin 7", Unlockable("Skin 7", Price(500)));
   auto manager = Manager("Skin 7", "");
-  wallet->balances[CurrencyType::Premium] = 499;
+  wallet->SetBalance(CurrencyType::Premium, 499);
   EXPECT_FALSE(manager->TryUnlockByCurrency(*skin));
   EXPECT_TRUE(seen.empty());
 
-  wallet->balances[CurrencyType::Premium] = 500;
+  wallet->SetBalance(CurrencyType::Premium, 500);
   EXPECT_TRUE(manager->TryUnlockByCurrency(*skin));
   EXPECT_EQ(seen, (std::vector<std::string>{"shared OnItemUnlocked", "own Upgrade",
                                             "consume 500.000000 Upgrade Skin7"}));

@@ -5,9 +5,9 @@
 #include <any>
 #include <vector>
 
+#include "economy/currency/currency_wallet.h"
 #include "economy/gacha/gacha_pack.h"
 #include "economy/gacha/gacha_packs_collection.h"
-#include "economy/items/fake_wallet.h"
 #include "economy/items/item_fixture.h"
 #include "economy/items/item_so_helper.h"
 #include "economy/pack_opening/unpack_event_code.h"
@@ -38,7 +38,7 @@ TEST_F(RewardModulesTest, ACurrencyRewardIsLoggedOnlyWithAProviderAndNeedsAWalle
   ItemSOHelper::GrantReward(*card);  // no currency manager: nothing, no message
   EXPECT_TRUE(Errors().empty());
 
-  auto& wallet = testing_support::FakeWallet::Install();
+  testing_support::CurrencyWallet wallet;
   ItemSOHelper::GrantReward(*card);
   EXPECT_EQ(wallet.Balance(CurrencyType::Premium), 50);
   EXPECT_TRUE(acquired.empty());
@@ -54,12 +54,12 @@ TEST_F(RewardModulesTest, ACurrencyRewardIsLoggedOnlyWithAProviderAndNeedsAWalle
 }
 
 TEST_F(RewardModulesTest, ACurrencyPunishmentLargerThanTheBalanceTakesNothing) {
-  auto& wallet = testing_support::FakeWallet::Install();
-  wallet.balances[CurrencyType::Standard] = 20;
+  testing_support::CurrencyWallet wallet;
+  wallet.SetBalance(CurrencyType::Standard, 20);
   auto penalty = Make("Penalty", "m_ItemModules:\n  - {type: CurrencyPunishmentModule, m_Amount: 30}\n");
   penalty->GetModule<PunishmentModule>()->TakePunishment();
   EXPECT_EQ(wallet.Balance(CurrencyType::Standard), 20);
-  wallet.balances[CurrencyType::Standard] = 40;
+  wallet.SetBalance(CurrencyType::Standard, 40);
   penalty->GetModule<PunishmentModule>()->TakePunishment();
   EXPECT_EQ(wallet.Balance(CurrencyType::Standard), 10);
 }
