@@ -16,7 +16,9 @@ namespace framework {
 
 void RegisterPersistenceTypes() {
   using namespace engine;
-  TypeRegistry::Asset<PPrefBoolVariable>("PPrefBoolVariable");
+  // A settings toggle in content writes a stored switch with the toggle's state.
+  TypeInfo& storedSwitch = TypeRegistry::Asset<PPrefBoolVariable>("PPrefBoolVariable");
+  TypeRegistry::Method(storedSwitch, "setValue", &PPrefBoolVariable::setValue);
   TypeRegistry::Asset<PPrefIntVariable>("PPrefIntVariable");
   TypeRegistry::Asset<PPrefFloatVariable>("PPrefFloatVariable");
   TypeRegistry::Asset<PPrefStringVariable>("PPrefStringVariable");

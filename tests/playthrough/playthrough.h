@@ -1,0 +1,43 @@
+#pragma once
+// The real program run in this process on the game's own content, with a fixture's scenes in place of
+// the game's, and restarted as often as a test likes on one temporary data folder.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "support/temp_folder.h"
+#include "support/world.h"
+
+namespace testing_support {
+
+class PlaythroughTest : public WorldTest {
+ protected:
+  struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+    std::vector<std::string> Lines() const;
+  };
+
+  void TearDown() override;
+
+  /// Copies the game's content without its scenes, then the fixture folder of tests/playthrough/fixtures
+  /// over it; the project starts with `firstScene`.
+  void UseFixture(const std::string& fixture, const std::string& firstScene);
+  /// Runs the program headless on the content and the data folder with `script`.
+  Outcome RunScript(const std::string& script);
+  /// Calls `hook` at that phase of every run.
+  void OnStartup(engine::StartupPhase phase, std::function<void()> hook);
+
+  engine::testing::TempFolder folder;
+  std::filesystem::path content = folder / "content";
+  std::filesystem::path data = folder / "data";
+
+ private:
+  std::vector<std::string> m_Hooks;
+};
+
+}  // namespace testing_support
