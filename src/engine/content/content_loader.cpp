@@ -339,14 +339,18 @@ SceneObject& Build(const Node& node, Transform* parent, Scene* scene, std::vecto
 }
 
 /// Makes the tree of an expanded object node; every field is set before any hook runs.
-SceneObject& InstantiateNode(const Node& node, const std::string& file, Transform* parent, Scene* scene,
-                             bool inactive, bool isTemplate) {
+/// Makes the trees of expanded object nodes; every field of every tree is set before any hook runs, so
+/// that a scene's objects may refer to each other in any order.
+std::vector<SceneObject*> InstantiateNodes(const std::vector<const Node*>& nodes, const std::string& file,
+                                           Transform* parent, Scene* scene, bool inactive, bool isTemplate) {
   std::vector<Made> made;
   std::vector<std::pair<Component*, const Node*>> fields;
+  std::vector<SceneObject*> roots;
   InstantiationScope scope;
-  SceneObject* root = nullptr;
   try {
-    root = &Build(node, parent, scene, made, fields, file, nullptr, inactive, isTemplate);
+    for (const Node* node : nodes) {
+      roots.push_back(&Build(*node, parent, scene, made, fields, file, nullptr, inactive, isTemplate));
+    }
     TreeResolver resolver(made, scene);
     for (auto& [component, componentNode] : fields) {
       resolver.owner = &component->sceneObject();
@@ -357,13 +361,18 @@ SceneObject& InstantiateNode(const Node& node, const std::string& file, Transfor
       archive.CheckAllUsed();
     }
   } catch (...) {
-    if (root) {
+    for (SceneObject* root : roots) {
       root->SetActive(false);  // nothing of a broken tree wakes up
       Destroy(root, true);
     }
     throw;
   }
-  return *root;
+  return roots;
+}
+
+SceneObject& InstantiateNode(const Node& node, const std::string& file, Transform* parent, Scene* scene,
+                             bool inactive, bool isTemplate) {
+  return *InstantiateNodes({&node}, file, parent, scene, inactive, isTemplate).front();
 }
 
 // --- copies of live objects ---
@@ -489,10 +498,12 @@ class ContentLoader {
     const Node* objects = node->Find("objects");
     if (!objects) return true;
     const std::string file = node->location().file ? *node->location().file : std::string();
-    for (const Node& object : objects->items()) {
-      Node expanded = Expand(object);
-      InstantiateNode(expanded, file, nullptr, &scene, inactive, false);
-    }
+    std::vector<Node> expanded;
+    expanded.reserve(objects->size());
+    for (const Node& object : objects->items()) expanded.push_back(Expand(object));
+    std::vector<const Node*> nodes;
+    for (const Node& node : expanded) nodes.push_back(&node);
+    InstantiateNodes(nodes, file, nullptr, &scene, inactive, false);
     return true;
   }
 

@@ -119,6 +119,26 @@ TEST_F(ContentLoaderTest, ASceneInstantiatesTemplatesWithOverridesAndReferencesF
   EXPECT_TRUE(Content::Check().empty());
 }
 
+TEST_F(ContentLoaderTest, ASceneObjectMayReferToOneListedAfterIt) {
+  WriteGame();
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - name: Early\n"
+        "    components:\n"
+        "      - type: Mover\n"
+        "        target: /Late/Child\n"
+        "  - name: Late\n"
+        "    children:\n"
+        "      - name: Child\n");
+  Content::Open(folder.path());
+  ASSERT_NE(Scenes::LoadSceneNow("Main"), nullptr);
+  Mover* mover = SceneObject::Find("Early")->GetComponent<Mover>();
+  ASSERT_TRUE(mover->target);
+  EXPECT_EQ(mover->target->HierarchyPath(), "Late/Child");
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(ContentLoaderTest, AssetsLoadOnceAndACopyOfALiveObjectKeepsItsInnerReferences) {
   WriteGame();
   Content::Open(folder.path());
