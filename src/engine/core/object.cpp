@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-std::vector<Object*>& Pending() {
-  static std::vector<Object*> pending;
+// Handles, not pointers: an object made at run time may be freed by its last holder before the batch runs.
+std::vector<ObjectHandle>& Pending() {
+  static std::vector<ObjectHandle> pending;
   return pending;
 }
 // Objects destroyed at once are unlinked at once, but their memory waits for the end of the frame,
@@ -125,15 +126,19 @@ void Destruction::Request(Object* object, bool immediately) {
       tree[i]->m_Destroying = true;
       if (auto* destructible = dynamic_cast<Destructible*>(tree[i])) destructible->CollectDependents(tree);
     }
-    Pending().push_back(object);
+    Pending().push_back(object->handle());
   }
 }
 
 void Destruction::Flush() {
   // Hooks may destroy more objects; they join the next round.
   for (int round = 0; round < 64 && !Pending().empty(); ++round) {
+    std::vector<ObjectHandle> handles;
+    handles.swap(Pending());
     std::vector<Object*> batch;
-    batch.swap(Pending());
+    for (ObjectHandle handle : handles) {
+      if (Object* object = ObjectTable::Find(handle)) batch.push_back(object);
+    }
     Run(std::move(batch));
   }
   Graveyard().clear();

@@ -2,6 +2,7 @@
 // and errors in game code are logged and survived.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,16 @@ TEST_F(ObjectModelTest, UsingADestroyedObjectIsLoggedAndSurvived) {
   EXPECT_EQ(follower.frames, 3);
   ASSERT_EQ(Errors().size(), 1u) << "the frame in which the leader is destroyed still sees it";
   EXPECT_NE(Errors()[0].context.find("Follower"), std::string::npos);
+}
+
+TEST_F(ObjectModelTest, AnObjectFreedByItsLastHolderBeforeItsDestructionRunsIsLeftOut) {
+  auto record = std::make_shared<Recorder>();  // made at run time and shared, as copied cards are
+  Ref<Recorder> ref(record.get());
+  Destroy(record.get());
+  record.reset();
+  EXPECT_FALSE(ref);
+  Frames(1);
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ObjectModelTest, TransformsCompose) {
