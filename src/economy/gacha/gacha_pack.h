@@ -24,8 +24,6 @@ struct GuaranteedCardsCount {
   }
 };
 
-using GachaCardList = std::vector<std::shared_ptr<GachaCard>>;
-
 class GachaPack : public ItemSO {
  public:
   virtual int TotalCardsCount() const { return totalCardsCount; }
