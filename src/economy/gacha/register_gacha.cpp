@@ -1,6 +1,7 @@
 #include "economy/gacha/register_gacha.h"
 
 #include "economy/gacha/gacha_card.h"
+#include "economy/gacha/gacha_card_generator.h"
 #include "economy/gacha/gacha_card_kinds.h"
 #include "economy/gacha/gacha_card_templates.h"
 #include "engine/core/type_registry.h"
@@ -13,4 +14,5 @@ void RegisterGachaTypes() {
   TypeRegistry::Asset<GachaCard_Booster>("GachaSystem.Core.GachaCard_Booster");
   TypeRegistry::Asset<GachaCard_GachaItem>("GachaSystem.Core.GachaCard_GachaItem");
   TypeRegistry::Asset<GachaCardTemplates>("GachaSystem.Core.GachaCardTemplates");
+  GachaCardGenerator::RegisterType("GachaSystem.Core.GachaCardGenerator");
 }
