@@ -1,5 +1,6 @@
 #include "economy/gacha/register_gacha.h"
 
+#include "economy/gacha/abstract_pack.h"
 #include "economy/gacha/gacha_card.h"
 #include "economy/gacha/gacha_card_generator.h"
 #include "economy/gacha/gacha_card_kinds.h"
@@ -15,4 +16,5 @@ void RegisterGachaTypes() {
   TypeRegistry::Asset<GachaCard_GachaItem>("GachaSystem.Core.GachaCard_GachaItem");
   TypeRegistry::Asset<GachaCardTemplates>("GachaSystem.Core.GachaCardTemplates");
   GachaCardGenerator::RegisterType("GachaSystem.Core.GachaCardGenerator");
+  TypeRegistry::Component<AbstractPack>("AbstractPack");
 }
