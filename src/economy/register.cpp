@@ -1,6 +1,7 @@
 #include "economy/register.h"
 
 #include "economy/currency/register_currency.h"
+#include "economy/gacha/register_gacha.h"
 #include "economy/items/register_items.h"
 #include "engine/core/type_registry.h"
 
@@ -13,6 +14,7 @@ void RegisterEconomy() {
   engine::TypeRegistry::SetModule("economy");
   RegisterItemTypes();
   RegisterCurrencyTypes();
+  RegisterGachaTypes();
 }
 
 }  // namespace economy

@@ -1,6 +1,7 @@
 #pragma once
 // GachaPack: a pack of cards, with the number of cards a roll aims at and the guaranteed counts by
-// rarity. The kinds that roll or list cards override GenerateCards.
+// rarity, the templates its cards are copied from and its 3D model. The kinds that roll or list cards
+// override GenerateCards.
 
 #include <memory>
 #include <string>
@@ -11,8 +12,15 @@
 #include "economy/items/item_so.h"
 #include "economy/items/resource_location_provider.h"
 #include "engine/core/archive.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Template;
+}
 
 namespace GachaSystem::Core {
+
+class GachaCardTemplates;
 
 struct GuaranteedCardsCount {
   RarityType rarity = RarityType::Common;
@@ -24,10 +32,15 @@ struct GuaranteedCardsCount {
   }
 };
 
-using GachaCardList = std::vector<std::shared_ptr<GachaCard>>;
-
 class GachaPack : public ItemSO {
  public:
+  /// The templates its cards are copied from.
+  GachaCardTemplates* cardTemplates() const;
+  void setCardTemplates(GachaCardTemplates* templates);
+  /// The object template of its 3D model, whose root carries an AbstractPack; none when unset.
+  const engine::Template* PackPrefab() const;
+  const std::string& packPrefabPath() const { return packPrefab; }
+  void setPackPrefabPath(std::string path) { packPrefab = std::move(path); }
   virtual int TotalCardsCount() const { return totalCardsCount; }
   virtual void SetTotalCardsCount(int count) { totalCardsCount = count; }
   /// The analytics source given to the pack's currency cards; set by whoever grants the pack.
@@ -53,6 +66,8 @@ class GachaPack : public ItemSO {
   void Serialize(engine::Archive& archive) override;
 
  private:
+  engine::Ref<GachaCardTemplates> cardTemplates_;
+  std::string packPrefab;  // the content path of the model's object template
   int totalCardsCount = 0;
   std::vector<GuaranteedCardsCount> guaranteedCardsCountList_{{RarityType::Epic, 0},
                                                               {RarityType::Legendary, 0}};

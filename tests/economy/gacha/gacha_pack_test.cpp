@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/gacha/gacha_card_templates.h"
 #include "economy/items/item_fixture.h"
 
 namespace {
 
+using GachaSystem::Core::GachaCardTemplates;
 using GachaSystem::Core::GachaPack;
 
 class GachaPackTest : public testing_support::ItemTest {};
@@ -20,6 +22,17 @@ TEST_F(GachaPackTest, PacksKeepTheirGuaranteedEntriesAndNameThemselves) {
   EXPECT_EQ(pack->guaranteedCardsCountList().size(), 2u);
   EXPECT_EQ(pack->GetDisplayName(), "empty");
   EXPECT_TRUE(pack->GenerateCards().empty());
+}
+
+TEST_F(GachaPackTest, APackNamesItsCardTemplatesAndItsModelsTemplate) {
+  auto templates = Make<GachaCardTemplates>("Templates", "");
+  auto pack =
+      Make<GachaPack>("Pack", "cardTemplates: Templates\npackPrefab: packs/bag\ntotalCardsCount: 4\n");
+  EXPECT_EQ(pack->cardTemplates(), templates.get());
+  EXPECT_EQ(pack->packPrefabPath(), "packs/bag");
+  EXPECT_EQ(pack->TotalCardsCount(), 4);
+  EXPECT_EQ(pack->PackPrefab(), nullptr);  // no content is open
+  EXPECT_EQ(Make<GachaPack>("Bare", "")->cardTemplates(), nullptr);
 }
 
 }  // namespace
