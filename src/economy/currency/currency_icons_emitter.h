@@ -108,11 +108,18 @@ class CurrencyIconsEmitter::Emission : public engine::Object, public std::enable
   float moveDuration() const { return m_MoveDuration; }
   float startRadius() const { return m_StartRadius; }
   float endRadius() const { return m_EndRadius; }
+  /// Zero when the icons appear round the source.
+  engine::Vector3 spawnPos() const { return m_SpawnPos; }
+  float spawnToFromPosDuration() const { return m_SpawnToFromPosDuration; }  // seconds
+  float startDelay() const { return m_StartDelay; }                          // seconds
   bool started() const { return m_Started; }
 
- private:
   using Handlers = std::vector<std::function<void()>>;
+  const Handlers& eachMoveStart() const { return m_EachMoveStart; }
+  const Handlers& eachMoveComplete() const { return m_EachMoveComplete; }
+  const Handlers& allMoveComplete() const { return m_AllMoveComplete; }
 
+ private:
   /// The common start: false when there is nothing to fly (the emission has ended already).
   bool Begin();
   engine::Ref<engine::RectTransform> MakeMarker(engine::Vector3 worldPosition);

@@ -27,7 +27,7 @@ class CurrencyManager : public Singleton<CurrencyManager>, public ItemWallet {
   using Emission = CurrencyIconsEmitter::Emission;
 
   /// The wallet's asset of that currency; null when the table lacks it.
-  virtual CurrencySO* GetCurrencySO(CurrencyType type) const;
+  CurrencySO* GetCurrencySO(CurrencyType type) const override;
   virtual CurrencyDictionarySO* GetCurrencyDictionarySO() const;
   virtual CurrencyEmitterConfigSO* GetEmitterConfigSO() const;
 

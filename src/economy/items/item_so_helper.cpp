@@ -43,6 +43,11 @@ std::string ItemSOHelper::GetAnalyticsName(const ItemSO& item) {
   return module ? module->analyticsName() : item.name();
 }
 
+engine::Image& ItemSOHelper::CreateIconImage(const ItemSO& item, engine::Image& image) {
+  auto module = Module<ImageItemModule>(item);
+  return module ? module->CreateThumbnailImage(image) : image;
+}
+
 std::shared_ptr<engine::Sprite> ItemSOHelper::GetThumbnailImage(const ItemSO& item) {
   auto module = Module<ImageItemModule>(item);
   return module ? module->thumbnailImage() : nullptr;

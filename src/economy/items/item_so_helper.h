@@ -18,6 +18,10 @@
 #include "engine/render/sprite.h"
 #include "services/shared_codes.h"
 
+namespace engine {
+class Image;
+}
+
 class ItemSOHelper {
  public:
   // Identity and presentation.
@@ -26,6 +30,8 @@ class ItemSOHelper {
   static std::string GetInternalName(const ItemSO& item);
   static std::string GetAnalyticsName(const ItemSO& item);
   static std::shared_ptr<engine::Sprite> GetThumbnailImage(const ItemSO& item);
+  /// The image module draws the icon into `image`; without one the image is left as it is.
+  static engine::Image& CreateIconImage(const ItemSO& item, engine::Image& image);
   static const engine::Template* GetModelPrefabAsGameObject(const ItemSO& item);
   template <typename T>
   static const engine::Template* GetModelPrefab(const ItemSO& item) {

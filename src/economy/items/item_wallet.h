@@ -7,10 +7,14 @@
 
 #include "services/shared_codes.h"
 
+class CurrencySO;
+
 class ItemWallet {
  public:
   virtual ~ItemWallet() = default;
 
+  /// The wallet's asset of that currency; null when its table lacks it.
+  virtual CurrencySO* GetCurrencySO(CurrencyType type) const = 0;
   virtual float Balance(CurrencyType type) const = 0;
   virtual bool IsAffordable(CurrencyType type, float amount) const = 0;
   /// Logged: raises the wallet's consume event. Refuses, spending nothing, above the balance.

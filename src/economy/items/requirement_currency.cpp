@@ -2,6 +2,8 @@
 
 #include "economy/items/item_wallet.h"
 
+CurrencySO* Requirement_Currency::currencySO() const { return RequireWallet().GetCurrencySO(m_CurrencyType); }
+
 float Requirement_Currency::currentAmountOfCurrency() const {
   return RequireWallet().Balance(m_CurrencyType);
 }

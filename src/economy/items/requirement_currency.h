@@ -7,6 +7,8 @@
 #include "economy/items/resource_location_provider.h"
 #include "services/shared_codes.h"
 
+class CurrencySO;
+
 class Requirement_Currency : public Requirement {
  public:
   float requiredAmountOfCurrency() const { return m_RequiredAmountOfCurrency; }
@@ -20,6 +22,8 @@ class Requirement_Currency : public Requirement {
   void setResourceLocationProvider(std::shared_ptr<IResourceLocationProvider> provider) {
     m_ResourceLocationProvider = std::move(provider);
   }
+  /// The wallet's asset of the currency, looked up on every use; null when the wallet lacks it.
+  CurrencySO* currencySO() const;
   /// The balance, asked of the wallet on every use.
   float currentAmountOfCurrency() const;
 

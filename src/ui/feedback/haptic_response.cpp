@@ -21,15 +21,15 @@ IHapticNotifier* HapticResponse::Notifier() const {
 
 void HapticResponse::OnEnable() {
   if (IHapticNotifier* notifier = Notifier()) {
-    notifier->SubscribeOnBeginHaptic(this, &HapticResponse::OnBeginHaptic);
-    notifier->SubscribeOnStopHaptic(this, &HapticResponse::OnStopHaptic);
+    notifier->onBeginHaptic().Subscribe(this, &HapticResponse::OnBeginHaptic);
+    notifier->onStopHaptic().Subscribe(this, &HapticResponse::OnStopHaptic);
   }
 }
 
 void HapticResponse::OnDisable() {
   if (IHapticNotifier* notifier = Notifier()) {
-    notifier->UnsubscribeOnBeginHaptic(this, &HapticResponse::OnBeginHaptic);
-    notifier->UnsubscribeOnStopHaptic(this, &HapticResponse::OnStopHaptic);
+    notifier->onBeginHaptic().Unsubscribe(this, &HapticResponse::OnBeginHaptic);
+    notifier->onStopHaptic().Unsubscribe(this, &HapticResponse::OnStopHaptic);
   }
 }
 

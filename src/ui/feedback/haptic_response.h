@@ -6,22 +6,18 @@
 
 #include "engine/core/component.h"
 #include "engine/core/curve.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
 #include "ui/feedback/haptic_manager.h"
 
-class HapticResponse;
-
-/// Something that signals when haptics should begin and stop.
+/// Something that signals when haptics should begin and stop: two parameterless events.
 class IHapticNotifier {
  public:
-  using Handler = void (HapticResponse::*)();
   virtual ~IHapticNotifier() = default;
-  virtual void SubscribeOnBeginHaptic(HapticResponse* listener, Handler handler) = 0;
-  virtual void UnsubscribeOnBeginHaptic(HapticResponse* listener, Handler handler) = 0;
-  virtual void SubscribeOnStopHaptic(HapticResponse* listener, Handler handler) = 0;
-  virtual void UnsubscribeOnStopHaptic(HapticResponse* listener, Handler handler) = 0;
+  virtual engine::Event<>& onBeginHaptic() = 0;
+  virtual engine::Event<>& onStopHaptic() = 0;
 };
 
 namespace haptic_response_detail {

@@ -83,6 +83,39 @@ TEST_F(CurrencyIconsEmitterTest, ASingleIconBurstsToATenthOfTheRadiusAtTheFirstD
   EXPECT_NEAR(Distances(from)[0], 10, 1e-3);
 }
 
+TEST_F(CurrencyIconsEmitterTest, ANewEmissionTakesTheConfigsTimingsAndKeepsWhatIsSetOnIt) {
+  config->setEmitDuration(2);
+  config->setMoveDuration(0.75f);
+  config->setStartRadius(30);
+  config->setEndRadius(5);
+  auto emission = emitter->CreateEmission(CurrencyType::Premium, source, Vector3(60, 900, 0), 4);
+  EXPECT_EQ(emission->amount(), 4);
+  EXPECT_FLOAT_EQ(emission->emitDuration(), 2);
+  EXPECT_FLOAT_EQ(emission->moveDuration(), 0.75f);
+  EXPECT_FLOAT_EQ(emission->startRadius(), 30);
+  EXPECT_FLOAT_EQ(emission->endRadius(), 5);
+  EXPECT_EQ(emission->spawnPos(), Vector3(0));
+  EXPECT_EQ(emission->spawnToFromPosDuration(), 0);
+  EXPECT_EQ(emission->startDelay(), 0);
+  EXPECT_TRUE(emission->eachMoveStart().empty());
+
+  emission->SetSpawnPosition(Vector3(1, 2, 0))
+      .SetSpawnToFromPosDuration(0.4f)
+      .SetStartDelay(0.2f)
+      .OnEachMoveStart([&] { calls.push_back("first"); })
+      .OnEachMoveStart([&] { calls.push_back("second"); })
+      .OnAllMoveComplete([] {});
+  EXPECT_EQ(emission->spawnPos(), Vector3(1, 2, 0));
+  EXPECT_FLOAT_EQ(emission->spawnToFromPosDuration(), 0.4f);
+  EXPECT_FLOAT_EQ(emission->startDelay(), 0.2f);
+  ASSERT_EQ(emission->eachMoveStart().size(), 2u);
+  for (const auto& handler : emission->eachMoveStart()) handler();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(emission->eachMoveComplete().empty());
+  EXPECT_EQ(emission->allMoveComplete().size(), 1u);
+  EXPECT_FALSE(emission->started());
+}
+
 TEST_F(CurrencyIconsEmitterTest, AnEmptyEmissionEndsAtOnceAndAFullOneEndsOnceAfterItsLastArrival) {
   for (int empty : {0, -3}) {
     emitter->CreateEmission(CurrencyType::Medal, source, source, empty)

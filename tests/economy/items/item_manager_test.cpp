@@ -117,6 +117,21 @@ TEST_F(ItemManagerTest, AnItemWithoutModulesAnswersTheNeutralValues) {
   EXPECT_FALSE(ItemSOHelper::GetUnlockRequirements(*bare));
 }
 
+TEST_F(ItemManagerTest, APriceFindsItsCurrencyAndBalanceInTheWalletOnEveryUse) {
+  Requirement_Currency price;
+  price.setCurrencyType(CurrencyType::Premium);
+  price.setRequiredAmountOfCurrency(40);
+  EXPECT_EQ(price.currencySO(), &wallet->Currency(CurrencyType::Premium));
+  wallet->SetBalance(CurrencyType::Premium, 40);
+  EXPECT_EQ(price.currentAmountOfCurrency(), 40);
+  EXPECT_TRUE(price.IsMeetRequirement());
+
+  price.setCurrencyType(CurrencyType::Medal);
+  EXPECT_EQ(price.currencySO(), &wallet->Currency(CurrencyType::Medal));
+  EXPECT_EQ(price.currentAmountOfCurrency(), 0);
+  EXPECT_FALSE(price.IsMeetRequirement());
+}
+
 TEST_F(ItemManagerTest, UnlockingByCurrencyAnnouncesTheUnlockAndThenSpendsThePriceWithTheKindsLocation) {
   auto skin = Make("Skin 7", Unlockable("Skin 7", Price(500)));
   auto manager = Manager("Skin 7", "");

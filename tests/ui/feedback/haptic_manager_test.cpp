@@ -21,18 +21,8 @@ using Kind = engine::HapticRequest::Kind;
 /// A notifier as a future component would be: two parameterless events.
 class Notifier : public engine::Component, public IHapticNotifier {
  public:
-  void SubscribeOnBeginHaptic(HapticResponse* listener, Handler handler) override {
-    onBegin.Subscribe(listener, handler);
-  }
-  void UnsubscribeOnBeginHaptic(HapticResponse* listener, Handler handler) override {
-    onBegin.Unsubscribe(listener, handler);
-  }
-  void SubscribeOnStopHaptic(HapticResponse* listener, Handler handler) override {
-    onStop.Subscribe(listener, handler);
-  }
-  void UnsubscribeOnStopHaptic(HapticResponse* listener, Handler handler) override {
-    onStop.Unsubscribe(listener, handler);
-  }
+  engine::Event<>& onBeginHaptic() override { return onBegin; }
+  engine::Event<>& onStopHaptic() override { return onStop; }
   engine::Event<> onBegin, onStop;
 };
 
@@ -157,6 +147,26 @@ TEST_F(HapticManagerTest, ASingleResponsePlaysAtMostOncePerInterval) {
   notifier->onBegin.Raise();
   EXPECT_EQ(Requests(Kind::Preset).size(), 2u);
   EXPECT_EQ(Requests(Kind::Preset)[1].preset, 5);
+}
+
+TEST_F(HapticManagerTest, ADisabledResponseStopsListeningAndListensOnceAgainWhenEnabled) {
+  MakeManager();
+  HapticResponse& response = MakeResponse("m_IsContinuousHaptic: false\nm_HapticUpdateMode: Discrete");
+  Frames(1);
+  Haptics::ClearRequests();
+  response.setEnabled(false);
+  EXPECT_FALSE(notifier->onBeginHaptic().HasListeners());
+  EXPECT_FALSE(notifier->onStopHaptic().HasListeners());
+  notifier->onBegin.Raise();
+  EXPECT_TRUE(Requests(Kind::Preset).empty());
+  response.setEnabled(false);
+  response.setEnabled(true);
+  response.setEnabled(false);
+  response.setEnabled(true);
+  EXPECT_EQ(notifier->onBeginHaptic().ListenerCount(), 1u);
+  EXPECT_EQ(notifier->onStopHaptic().ListenerCount(), 1u);
+  notifier->onBegin.Raise();
+  EXPECT_EQ(Requests(Kind::Preset).size(), 1u);
 }
 
 TEST_F(HapticManagerTest, AContinuousResponseRepeatsUntilStopAndRestartsOnBegin) {
