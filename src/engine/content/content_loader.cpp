@@ -398,6 +398,11 @@ class CopyResolver : public ReferenceResolver {
 
 void CopyTree(const SceneObject& original, Transform* parent, CopyResolver& resolver,
               std::vector<std::pair<const Component*, Component*>>& pairs) {
+  // The children as they are now: a copy placed inside the original's own tree is not copied again.
+  std::vector<const SceneObject*> children;
+  for (size_t i = 0; i < original.ChildCount(); ++i) {
+    if (!original.ChildAt(i).IsDestroying()) children.push_back(&original.ChildAt(i));
+  }
   Scene* scene = parent ? parent->sceneObject().scene() : nullptr;
   const bool rectTransform = dynamic_cast<const RectTransform*>(&original.transform()) != nullptr;
   SceneObject& copy = rectTransform ? SceneObject::CreateWith<RectTransform>(original.name(), scene)
@@ -424,10 +429,7 @@ void CopyTree(const SceneObject& original, Transform* parent, CopyResolver& reso
     resolver.map[CopyResolver::Key(component->handle())] = added.handle();
     pairs.emplace_back(component, &added);
   }
-  for (size_t i = 0; i < original.ChildCount(); ++i) {
-    if (!original.ChildAt(i).IsDestroying())
-      CopyTree(original.ChildAt(i), &copy.transform(), resolver, pairs);
-  }
+  for (const SceneObject* child : children) CopyTree(*child, &copy.transform(), resolver, pairs);
 }
 
 }  // namespace

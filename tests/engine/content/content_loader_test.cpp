@@ -197,6 +197,15 @@ TEST_F(ContentLoaderTest, ARectTransformEntryGivesTheObjectItsTransformAndACopyK
   }
 }
 
+TEST_F(ContentLoaderTest, AnObjectCanBeCopiedIntoItsOwnTree) {
+  SceneObject& original = SceneObject::Create("Layer");
+  SceneObject::Create("Child").transform().SetParent(&original.transform());
+  SceneObject& copy = Instantiate(original, &original.transform());
+  EXPECT_EQ(copy.transform().parent(), &original.transform());
+  EXPECT_EQ(copy.ChildCount(), 1u) << "the copy holds what the original held before it was made";
+  EXPECT_EQ(original.ChildCount(), 2u);
+}
+
 struct BrokenCase {
   const char* file;
   const char* text;
