@@ -7,9 +7,11 @@
 #include "engine/content/data_asset.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/renderer.h"
 #include "framework/data/list_variable.h"
 
 class GameObjectListSO : public ListVariable<engine::Ref<engine::SceneObject>> {};
+class SkinnedMeshRendererListSO : public ListVariable<engine::Ref<engine::SkinnedMeshRenderer>> {};
 
 class ScriptableObjectListSO : public ListVariable<engine::Ref<engine::DataAsset>> {
  public:

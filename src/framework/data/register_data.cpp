@@ -18,8 +18,10 @@ void RegisterDataTypes() {
   TypeRegistry::Asset<ScriptableObjectVariable>("ScriptableObjectVariable");
   TypeRegistry::Asset<FloatVariableReference>("FloatVariableReference");
   TypeRegistry::Asset<GameObjectVariableReference>("GameObjectVariableReference");
+  TypeRegistry::Asset<SkinnedMeshRendererVariableReference>("SkinnedMeshRendererVariableReference");
   TypeRegistry::Asset<GenericVariableReference>("GenericVariableReference");
   TypeRegistry::Asset<HashtableBundleVariableReference>("HashtableBundleVariableReference");
   TypeRegistry::Asset<GameObjectListSO>("GameObjectListSO");
+  TypeRegistry::Asset<SkinnedMeshRendererListSO>("SkinnedMeshRendererListSO");
   TypeRegistry::Asset<ScriptableObjectListSO>("ScriptableObjectListSO");
 }

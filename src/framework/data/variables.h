@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/renderer.h"
 #include "framework/data/variable.h"
 
 namespace variable_detail {
@@ -48,6 +49,8 @@ class ScriptableObjectVariable : public Variable<engine::Ref<engine::DataAsset>>
 
 class FloatVariableReference : public VariableReference<float> {};
 class GameObjectVariableReference : public VariableReference<engine::Ref<engine::SceneObject>> {};
+class SkinnedMeshRendererVariableReference
+    : public VariableReference<engine::Ref<engine::SkinnedMeshRenderer>> {};
 
 /// A value of any type, held in a std::any.
 class GenericVariableReference : public VariableReference<std::any> {

@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "framework/data/game_object_pool_so.h"
+#include "framework/data/particle_pool_so.h"
 #include "framework/events/activate_only_raise_event.h"
 #include "framework/events/application_lifecycle_event_notifier.h"
 #include "framework/events/event_channel.h"
@@ -38,6 +39,7 @@ void RegisterEventTypes() {
   TypeRegistry::Method(voidChannel, "RaiseEvent", &VoidEventChannelSO::RaiseEvent);
 
   TypeRegistry::Asset<GameObjectPoolSO>("GameObjectPoolSO");
+  TypeRegistry::Asset<ParticlePoolSO>("ParticlePoolSO");
 
   World::AddStage(Stage::Reset, "shared constants", [] { Const::Reset(); });
 }

@@ -12,6 +12,7 @@
 #include "framework/data/game_object_pool_so.h"
 #include "framework/data/object_pool_so.h"
 #include "framework/data/object_pooling.h"
+#include "framework/data/particle_pool_so.h"
 #include "support/world.h"
 
 namespace {
@@ -217,6 +218,23 @@ TEST_F(AssetPoolTest, ASceneObjectPoolCopiesItsTemplateUnderTheAnchorAndDestroys
   Frames(1);
   EXPECT_EQ(anchor.transform().childCount(), 1u) << "the one handed out stays";
   EXPECT_TRUE(spark);
+}
+
+TEST_F(AssetPoolTest, AParticlePoolCopiesTheSystemsObjectAndDestroysItWhole) {
+  engine::SceneObject& original = engine::SceneObject::Create("Sparks");
+  engine::ParticleSystem& system = original.AddComponent<engine::ParticleSystem>();
+  engine::SceneObject& anchor = engine::SceneObject::Create("Effects");
+  auto pool = engine::Assets::Make<ParticlePoolSO>();
+  pool->m_PrefabObject = system;
+  pool->m_PrewarmCount = 2;
+  pool->InitializePool(anchor.transform());
+  ParticlePoolSO::Item sparks = pool->Get();
+  ASSERT_TRUE(sparks);
+  EXPECT_NE(sparks.get(), &system);
+  EXPECT_EQ(sparks->transform().parent(), &anchor.transform());
+  pool->Clear();
+  Frames(1);
+  EXPECT_EQ(anchor.transform().childCount(), 1u) << "the queued copy went with its object";
 }
 
 }  // namespace
