@@ -10,13 +10,8 @@
 
 namespace TarnwickGames {
 
-class CanvasGroupVisibility : public engine::Component, public IUIVisibilityController {
+class CanvasGroupVisibility : public engine::Component, public OwnVisibilityEvents {
  public:
-  SubscriptionEvent onStartShow;
-  SubscriptionEvent onEndShow;
-  SubscriptionEvent onStartHide;
-  SubscriptionEvent onEndHide;
-
   void Serialize(engine::Archive& archive) override {
     archive.Field("_CanvasGroup", CanvasGroup);
     archive.Field("_AnimationTime", AnimationTime);
@@ -29,10 +24,6 @@ class CanvasGroupVisibility : public engine::Component, public IUIVisibilityCont
   /// Input switches now; the alpha and both events follow through a fade of length 0.
   void ShowImmediately() override;
   void HideImmediately() override;
-  SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
-  SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
-  SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
-  SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
 
   engine::Ref<engine::CanvasGroup> CanvasGroup;
   float AnimationTime = 0.5f;  // seconds

@@ -12,13 +12,8 @@
 
 namespace TarnwickGames {
 
-class RectTransformTween : public engine::Component, public IUIVisibilityController {
+class RectTransformTween : public engine::Component, public OwnVisibilityEvents {
  public:
-  SubscriptionEvent onStartShow;
-  SubscriptionEvent onEndShow;
-  SubscriptionEvent onStartHide;
-  SubscriptionEvent onEndHide;
-
   void Serialize(engine::Archive& archive) override {
     archive.Field("transitionDuration", transitionDuration);
     archive.Field("hidePosition", hidePosition);
@@ -31,10 +26,6 @@ class RectTransformTween : public engine::Component, public IUIVisibilityControl
   /// Jump to an end; no event.
   void ShowImmediately() override;
   void HideImmediately() override;
-  SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
-  SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
-  SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
-  SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
 
   /// 0 fully shown, 1 fully hidden.
   float place() const { return normalizedTime; }

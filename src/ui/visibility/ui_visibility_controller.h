@@ -19,4 +19,18 @@ class IUIVisibilityController {
   virtual SubscriptionEvent& GetOnEndHideEvent() = 0;
 };
 
+/// A controller that owns its four events (rather than passing on those of others).
+class OwnVisibilityEvents : public IUIVisibilityController {
+ public:
+  SubscriptionEvent onStartShow;
+  SubscriptionEvent onEndShow;
+  SubscriptionEvent onStartHide;
+  SubscriptionEvent onEndHide;
+
+  SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
+  SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
+  SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
+  SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
+};
+
 }  // namespace TarnwickGames

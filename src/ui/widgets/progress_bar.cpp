@@ -23,6 +23,18 @@ T Interpolate(T s, T t, float k) {
 
 }  // namespace
 
+template <typename T>
+void ProgressBar::ChangeValue(T oldValue, T value, float duration,
+                              engine::Routine (*makeRoutine)(float, std::function<void(float)>)) {
+  if (duration <= 0) {
+    StopAnimation();
+    SetValueImmediately(value);
+    return;
+  }
+  Animate(makeRoutine(
+      duration, [this, oldValue, value](float k) { SetValueImmediately(Interpolate(oldValue, value, k)); }));
+}
+
 void ProgressBar::ProgressBarConfig::Serialize(engine::Archive& archive) {
   archive.Field("showByDefault", showByDefault);
   archive.Field("modifiedAnimationDuration", modifiedAnimationDuration);
@@ -132,26 +144,11 @@ void ImageProgressBar::OnValueChanged(FloatChanged change) {
 }
 
 void ImageProgressBar::SetValue(int32_t oldValue, int32_t value, float animationDuration) {
-  if (animationDuration <= 0) {
-    // A running animation would overwrite this with its next, older step.
-    StopAnimation();
-    SetValueImmediately(value);
-    return;
-  }
-  Animate(LerpFactor(animationDuration, [this, oldValue, value](float k) {
-    SetValueImmediately(Interpolate(oldValue, value, k));
-  }));
+  ChangeValue(oldValue, value, animationDuration, &LerpFactor);
 }
 
 void ImageProgressBar::SetValue(float oldValue, float value, float animationDuration) {
-  if (animationDuration <= 0) {
-    StopAnimation();
-    SetValueImmediately(value);
-    return;
-  }
-  Animate(LerpFactor(animationDuration, [this, oldValue, value](float k) {
-    SetValueImmediately(Interpolate(oldValue, value, k));
-  }));
+  ChangeValue(oldValue, value, animationDuration, &LerpFactor);
 }
 
 // --- text bars ---
@@ -209,25 +206,11 @@ engine::Routine TextProgressBar::Counter(float duration, std::function<void(floa
 }
 
 void TextProgressBar::SetValue(int32_t oldValue, int32_t value, float animationDuration) {
-  if (animationDuration <= 0) {
-    StopAnimation();
-    SetValueImmediately(value);
-    return;
-  }
-  Animate(Counter(animationDuration, [this, oldValue, value](float k) {
-    SetValueImmediately(Interpolate(oldValue, value, k));
-  }));
+  ChangeValue(oldValue, value, animationDuration, &Counter);
 }
 
 void TextProgressBar::SetValue(float oldValue, float value, float animationDuration) {
-  if (animationDuration <= 0) {
-    StopAnimation();
-    SetValueImmediately(value);
-    return;
-  }
-  Animate(Counter(animationDuration, [this, oldValue, value](float k) {
-    SetValueImmediately(Interpolate(oldValue, value, k));
-  }));
+  ChangeValue(oldValue, value, animationDuration, &Counter);
 }
 
 // --- compound bars ---

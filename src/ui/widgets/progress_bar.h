@@ -84,6 +84,11 @@ class ProgressBar : public engine::Component {
   void AnimateFill(const RangeProgress<T>& progress, float fillAmount, T newValue);
   /// Runs the routine in place of the running animation.
   void Animate(engine::Routine routine);
+  /// Draws the change from oldValue to value through a routine that `makeRoutine` makes over the
+  /// duration; 0 or less draws at once and stops a running animation, which would overwrite it.
+  template <typename T>
+  void ChangeValue(T oldValue, T value, float duration,
+                   engine::Routine (*makeRoutine)(float, std::function<void(float)>));
   void StopAnimation();
 
   ProgressBarConfig m_Config;
