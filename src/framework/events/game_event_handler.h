@@ -24,6 +24,8 @@ class GameEventHandler {
   /// Calls the id's listeners; every listener of the dispatch receives this very array.
   static void Invoke(EventId eventID, const ObjectArray& param) { Dispatch(eventID, param); }
   static void Invoke(EventId eventID, ObjectArray& param) { Dispatch(eventID, param); }
+  /// A temporary array is the payload itself, not an array's one element.
+  static void Invoke(EventId eventID, ObjectArray&& param) { Dispatch(eventID, param); }
   template <typename... P>
   static void Invoke(EventId eventID, P&&... param) {
     Dispatch(eventID, ObjectArray{std::any(std::forward<P>(param))...});

@@ -67,6 +67,9 @@ TEST_F(GameEventHandlerTest, PlainListenersComeFirstAndDoubleRegistrationsAreCal
   GameEventHandler::Invoke(FirstCode::Alpha, 1, std::string("two"));
   EXPECT_EQ(calls, (std::vector<std::string>{"a", "a", "b[2]"}));
   calls.clear();
+  GameEventHandler::Invoke(FirstCode::Alpha, ObjectArray{1, 2, 3});  // a made array is the payload itself
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "a", "b[3]"}));
+  calls.clear();
   GameEventHandler::RemoveActionEvent(FirstCode::Alpha, &a, &Listener::Plain);
   GameEventHandler::RemoveActionEvent(FirstCode::Alpha, &b, &Listener::WithArray);
   GameEventHandler::Invoke(FirstCode::Alpha);
