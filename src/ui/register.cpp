@@ -4,6 +4,7 @@
 #include "ui/audio/register_sound.h"
 #include "ui/buttons/register_buttons.h"
 #include "ui/feedback/register_feedback.h"
+#include "ui/register_controls.h"
 #include "ui/settings/register_settings.h"
 #include "ui/visibility/register_visibility.h"
 #include "ui/widgets/register_widgets.h"
@@ -21,6 +22,7 @@ void RegisterUi() {
   RegisterWidgetTypes();
   RegisterButtonTypes();
   RegisterSettingsTypes();
+  RegisterControlTypes();
 }
 
 }  // namespace ui
