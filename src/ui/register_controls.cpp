@@ -1,12 +1,17 @@
 #include "ui/register_controls.h"
 
 #include "engine/core/type_registry.h"
+#include "ui/feedback/force_click_ui.h"
 #include "ui/scroll/auto_move_next_scroll_snap.h"
+#include "ui/widgets/canvas_sort_order_updater.h"
 
 namespace ui {
 
 void RegisterControlTypes() {
   using engine::TypeRegistry;
+  TypeRegistry::Component<TarnwickGames::UI::ForceClickUI>("TarnwickGames.UI.ForceClickUI");
+  TypeRegistry::Component<CanvasSortOrderUpdater>("CanvasSortOrderUpdater");
+
   TypeRegistry::Component<AutoMoveNextScrollSnap>("AutoMoveNextScrollSnap");
 }
 
