@@ -3,7 +3,9 @@
 #include "engine/core/type_registry.h"
 #include "ui/feedback/force_click_ui.h"
 #include "ui/scroll/auto_move_next_scroll_snap.h"
+#include "ui/widgets/advanced_slider.h"
 #include "ui/widgets/canvas_sort_order_updater.h"
+#include "ui/widgets/progress_bar_vfx.h"
 
 namespace ui {
 
@@ -11,6 +13,8 @@ void RegisterControlTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Component<TarnwickGames::UI::ForceClickUI>("TarnwickGames.UI.ForceClickUI");
   TypeRegistry::Component<CanvasSortOrderUpdater>("CanvasSortOrderUpdater");
+  TypeRegistry::Component<AdvancedSlider>("AdvancedSlider");
+  TypeRegistry::Component<ProgressBarVFX>("ProgressBarVFX");
 
   TypeRegistry::Component<AutoMoveNextScrollSnap>("AutoMoveNextScrollSnap");
 }
