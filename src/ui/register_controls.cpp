@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "ui/feedback/force_click_ui.h"
 #include "ui/scroll/auto_move_next_scroll_snap.h"
+#include "ui/scroll/snappable_scroll_view.h"
 #include "ui/widgets/advanced_slider.h"
 #include "ui/widgets/canvas_sort_order_updater.h"
 #include "ui/widgets/progress_bar_vfx.h"
@@ -16,6 +17,7 @@ void RegisterControlTypes() {
   TypeRegistry::Component<AdvancedSlider>("AdvancedSlider");
   TypeRegistry::Component<ProgressBarVFX>("ProgressBarVFX");
 
+  TypeRegistry::Component<Kestrune::GUI::SnappableScrollView>("Kestrune.GUI.SnappableScrollView");
   TypeRegistry::Component<AutoMoveNextScrollSnap>("AutoMoveNextScrollSnap");
 }
 
