@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "ui/feedback/force_click_ui.h"
 #include "ui/scroll/auto_move_next_scroll_snap.h"
+#include "ui/scroll/central_snap_scroll_view.h"
 #include "ui/scroll/snappable_scroll_view.h"
 #include "ui/widgets/advanced_slider.h"
 #include "ui/widgets/canvas_sort_order_updater.h"
@@ -18,6 +19,7 @@ void RegisterControlTypes() {
   TypeRegistry::Component<ProgressBarVFX>("ProgressBarVFX");
 
   TypeRegistry::Component<Kestrune::GUI::SnappableScrollView>("Kestrune.GUI.SnappableScrollView");
+  TypeRegistry::Component<TarnwickGames::CentralSnapScrollView>("TarnwickGames.CentralSnapScrollView");
   TypeRegistry::Component<AutoMoveNextScrollSnap>("AutoMoveNextScrollSnap");
 }
 
