@@ -4,6 +4,7 @@
 #include "ui/feedback/force_click_ui.h"
 #include "ui/scroll/auto_move_next_scroll_snap.h"
 #include "ui/scroll/central_snap_scroll_view.h"
+#include "ui/scroll/recycle_list_view.h"
 #include "ui/scroll/snappable_scroll_view.h"
 #include "ui/widgets/advanced_slider.h"
 #include "ui/widgets/canvas_sort_order_updater.h"
@@ -20,6 +21,7 @@ void RegisterControlTypes() {
 
   TypeRegistry::Component<Kestrune::GUI::SnappableScrollView>("Kestrune.GUI.SnappableScrollView");
   TypeRegistry::Component<TarnwickGames::CentralSnapScrollView>("TarnwickGames.CentralSnapScrollView");
+  TypeRegistry::Component<TarnwickGames::RecycleListView>("TarnwickGames.RecycleListView");
   TypeRegistry::Component<AutoMoveNextScrollSnap>("AutoMoveNextScrollSnap");
 }
 
