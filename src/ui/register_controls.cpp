@@ -6,6 +6,9 @@
 #include "ui/scroll/central_snap_scroll_view.h"
 #include "ui/scroll/recycle_list_view.h"
 #include "ui/scroll/snappable_scroll_view.h"
+#include "ui/tabs/main_tab_unit.h"
+#include "ui/tabs/tabbar_controller.h"
+#include "ui/tabs/tabview.h"
 #include "ui/widgets/advanced_slider.h"
 #include "ui/widgets/canvas_sort_order_updater.h"
 #include "ui/widgets/progress_bar_vfx.h"
@@ -23,6 +26,11 @@ void RegisterControlTypes() {
   TypeRegistry::Component<TarnwickGames::CentralSnapScrollView>("TarnwickGames.CentralSnapScrollView");
   TypeRegistry::Component<TarnwickGames::RecycleListView>("TarnwickGames.RecycleListView");
   TypeRegistry::Component<AutoMoveNextScrollSnap>("AutoMoveNextScrollSnap");
+
+  TypeRegistry::Value<TarnwickGames::TabbarController::TabButton>("TarnwickGames.TabbarController.TabButton");
+  TypeRegistry::Component<TarnwickGames::TabbarController>("TarnwickGames.TabbarController");
+  TypeRegistry::Component<TarnwickGames::Tabview>("TarnwickGames.Tabview");
+  TypeRegistry::Component<TarnwickGames::MainTabUnit>("TarnwickGames.MainTabUnit");
 }
 
 }  // namespace ui
