@@ -4,6 +4,8 @@
 #include "ui/audio/register_sound.h"
 #include "ui/feedback/register_feedback.h"
 #include "ui/visibility/register_visibility.h"
+#include "ui/visibility/register_visibility_animations.h"
+#include "ui/widgets/register_look_widgets.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace ui {
@@ -17,6 +19,8 @@ void RegisterUi() {
   RegisterSoundTypes();
   RegisterFeedbackTypes();
   RegisterWidgetTypes();
+  RegisterVisibilityAnimationTypes();
+  RegisterLookWidgetTypes();
 }
 
 }  // namespace ui
