@@ -7,6 +7,8 @@
 #include "ui/register_controls.h"
 #include "ui/settings/register_settings.h"
 #include "ui/visibility/register_visibility.h"
+#include "ui/visibility/register_visibility_animations.h"
+#include "ui/widgets/register_look_widgets.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace ui {
@@ -20,6 +22,8 @@ void RegisterUi() {
   RegisterSoundTypes();
   RegisterFeedbackTypes();
   RegisterWidgetTypes();
+  RegisterVisibilityAnimationTypes();
+  RegisterLookWidgetTypes();
   RegisterButtonTypes();
   RegisterSettingsTypes();
   RegisterControlTypes();
