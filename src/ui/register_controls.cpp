@@ -15,7 +15,6 @@
 #include "ui/tabs/tabbar_controller.h"
 #include "ui/tabs/tabview.h"
 #include "ui/widgets/advanced_slider.h"
-#include "ui/widgets/canvas_sort_order_updater.h"
 #include "ui/widgets/progress_bar_vfx.h"
 
 namespace ui {
@@ -23,7 +22,6 @@ namespace ui {
 void RegisterControlTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Component<TarnwickGames::UI::ForceClickUI>("TarnwickGames.UI.ForceClickUI");
-  TypeRegistry::Component<CanvasSortOrderUpdater>("CanvasSortOrderUpdater");
   TypeRegistry::Component<AdvancedSlider>("AdvancedSlider");
   TypeRegistry::Component<ProgressBarVFX>("ProgressBarVFX");
 
@@ -46,6 +44,7 @@ void RegisterControlTypes() {
   TypeRegistry::Component<DockerTab>("DockerTab");
   TypeRegistry::Component<DockerController>("DockerController");
   framework::AddStaticReset(&DockerController::ResetStatics);
+  TypeRegistry::Component<AnimationSelectionResponse>("AnimationSelectionResponse");
   TypeRegistry::Component<HapticSelectionResponse>("HapticSelectionResponse");
   TypeRegistry::Enum<OutlineImageSelectionResponse::OutlineSelectionBehaviour>(
       "OutlineImageSelectionResponse.OutlineSelectionBehaviour");

@@ -18,7 +18,7 @@
 #include "ui/tabs/selection_responses.h"
 #include "ui/tabs/tabbar_controller.h"
 #include "ui/tabs/tabview.h"
-#include "ui/widgets/canvas_sort_order_updater.h"
+#include "ui/widgets/look_widgets.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "ui/widgets/canvas_sort_order_updater.h"
+#include "ui/widgets/look_widgets.h"
 
 namespace TarnwickGames::UI {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/render/sprite.h"
 #include "framework/events/event_code.h"
-#include "ui/tabs/selection_response.h"
+#include "ui/widgets/selection_response.h"
 
 ENGINE_ENUM(ButtonType, int, LeaderBoard = 0, Shop = 1, Main = 2, Character = 3, BattlePass = 4)
 

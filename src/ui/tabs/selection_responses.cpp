@@ -2,6 +2,9 @@
 
 #include "engine/core/scene_object.h"
 
+void AnimationSelectionResponse::Select(bool /*isForceSelect*/) { m_TweeningVisibilityAnimation->Show(); }
+void AnimationSelectionResponse::Deselect() { m_TweeningVisibilityAnimation->Hide(); }
+
 void HapticSelectionResponse::Select(bool isForceSelect) {
   if (isForceSelect) return;
   if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(hapticType);

@@ -1,6 +1,6 @@
 #pragma once
-// Small reactions to a selectable element's selection: a haptic, and an outline that is recoloured or
-// switched on and off.
+// Small reactions to a selectable element's selection: a show/hide animation, a haptic, and an outline
+// that is recoloured or switched on and off.
 
 #include "engine/canvas/image.h"
 #include "engine/core/archive.h"
@@ -9,7 +9,20 @@
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
 #include "ui/feedback/haptic_manager.h"
-#include "ui/tabs/selection_response.h"
+#include "ui/visibility/visibility_animation.h"
+#include "ui/widgets/selection_response.h"
+
+/// Shows its animation when selected and hides it when deselected.
+class AnimationSelectionResponse : public engine::Component, public ISelectionResponse {
+ public:
+  void Serialize(engine::Archive& archive) override {
+    archive.Field("m_TweeningVisibilityAnimation", m_TweeningVisibilityAnimation);
+  }
+  void Select(bool isForceSelect) override;
+  void Deselect() override;
+
+  engine::Ref<AbstractTweeningVisibilityAnimation> m_TweeningVisibilityAnimation;
+};
 
 /// Plays a preset when the player selects the element; a selection made by code plays nothing.
 class HapticSelectionResponse : public engine::Component, public ISelectionResponse {

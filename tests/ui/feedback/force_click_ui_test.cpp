@@ -17,7 +17,7 @@
 #include "engine/core/scene_object.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
-#include "ui/widgets/canvas_sort_order_updater.h"
+#include "ui/widgets/look_widgets.h"
 
 namespace {
 

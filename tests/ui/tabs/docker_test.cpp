@@ -263,6 +263,24 @@ TEST_F(DockerTest, AHapticPlaysOnlyForThePlayersSelection) {
   EXPECT_EQ(engine::Haptics::requests()[0].preset, 6);
 }
 
+TEST_F(DockerTest, AnAnimationResponseShowsOnSelectAndHidesOnDeselect) {
+  std::ofstream(m_Folder / "cell.yaml") << R"(template:
+  name: Cell
+  components: [{type: AnimationSelectionResponse, m_TweeningVisibilityAnimation: /Glow}]
+  children:
+    - {name: Glow, active: false, components: [{type: SetActiveVisibilityAnimation, m_DefaultVisibilityState: Hidden}]}
+)";
+  engine::Content::Close();
+  engine::Content::Open(m_Folder.path());
+  SceneObject& cell = engine::Instantiate(*engine::Content::FindTemplate("cell"));
+  SceneObject& glow = cell.transform().Find("Glow")->sceneObject();
+  ISelectionResponse& response = *cell.GetComponent<AnimationSelectionResponse>();
+  response.Select(true);
+  EXPECT_TRUE(glow.activeSelf());
+  response.Deselect();
+  EXPECT_FALSE(glow.activeSelf());
+}
+
 TEST_F(DockerTest, AnOutlineIsSwitchedOrRecolouredButNeverBoth) {
   SceneObject& ring = SceneObject::CreateWith<engine::RectTransform>("Ring");
   auto& image = ring.AddComponent<engine::Image>();
