@@ -4,8 +4,11 @@
 #include "ui/audio/register_sound.h"
 #include "ui/buttons/register_buttons.h"
 #include "ui/feedback/register_feedback.h"
+#include "ui/register_controls.h"
 #include "ui/settings/register_settings.h"
 #include "ui/visibility/register_visibility.h"
+#include "ui/visibility/register_visibility_animations.h"
+#include "ui/widgets/register_look_widgets.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace ui {
@@ -19,8 +22,11 @@ void RegisterUi() {
   RegisterSoundTypes();
   RegisterFeedbackTypes();
   RegisterWidgetTypes();
+  RegisterVisibilityAnimationTypes();
+  RegisterLookWidgetTypes();
   RegisterButtonTypes();
   RegisterSettingsTypes();
+  RegisterControlTypes();
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/layout_rebuilder.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/paged_scroll_rect.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/scroll_rect.h"
@@ -75,6 +76,7 @@ void RegisterCanvas() {
   TypeInfo& slider = TypeRegistry::Component<Slider>("Slider");
   TypeInfo& scrollbar = TypeRegistry::Component<Scrollbar>("Scrollbar");
   TypeRegistry::Component<ScrollRect>("ScrollRect");
+  TypeRegistry::Component<PagedScrollRect>("PagedScrollRect");
   TypeInfo& inputField = TypeRegistry::Component<InputField>("InputField");
   TypeRegistry::Asset<SpriteSheet>("SpriteSheet");
 
