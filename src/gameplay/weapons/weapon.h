@@ -61,8 +61,12 @@ class Weapon : public engine::Component {
 
  private:
   engine::Ref<engine::ParticleSystem> MakeEffect(const std::string& prefab, EffectPool* pool);
-  void TakeEffect(EffectPool& pool, const engine::Vector3& position, const engine::Vector3& facing);
-  void LaunchFrom(const engine::Vector3& direction);
+  /// Places and plays an effect from the pool; false when the pool gave none.
+  bool TakeEffect(EffectPool* pool, const engine::Vector3& position, const engine::Vector3& facing);
+  void HandleEnemyEffectStopped(engine::ParticleSystem& system);
+  void HandleObstacleEffectStopped(engine::ParticleSystem& system);
+  void ReturnEffect(engine::ParticleSystem& system, EffectPool* pool,
+                    void (Weapon::*stopped)(engine::ParticleSystem&));
   void ParkProjectile(engine::Ref<WeaponProjectile>& projectile);
   void DepartProjectile(engine::Ref<WeaponProjectile>& projectile);
   void HandleProjectileHit(WeaponProjectile& projectile, engine::Collider& collider, engine::Vector3 velocity,
