@@ -1,6 +1,11 @@
 #include "gameplay/register.h"
 
 #include "engine/core/type_registry.h"
+#include "gameplay/behaviour/register_behaviour.h"
+#include "gameplay/characters/register_characters.h"
+#include "gameplay/input/register_input.h"
+#include "gameplay/player/register_player.h"
+#include "gameplay/weapons/register_weapons.h"
 
 namespace gameplay {
 
@@ -9,6 +14,11 @@ void RegisterGameplay() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("gameplay");
+  RegisterBehaviourTypes();
+  RegisterCharacterTypes();
+  RegisterWeaponTypes();
+  RegisterInputTypes();
+  RegisterPlayerTypes();
 }
 
 }  // namespace gameplay

@@ -17,6 +17,8 @@
 // the object itself; the field's type picks the component on that object.
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,14 @@ class Content {
 
   /// Loads every asset, template and scene and reports every error: file:line: reason.
   static std::vector<std::string> Check();
+
+  /// A rule that built content must also keep: it is given the file and the root objects built from
+  /// one scene or template, inactive, and adds its errors ("file: reason").
+  using Rule = std::function<void(const std::string& file, std::span<SceneObject* const> roots,
+                                  std::vector<std::string>& errors)>;
+  /// Check applies every rule, in the order added; a rule added again under its name replaces it. Rules
+  /// outlive Open and Close: layers add theirs when they register.
+  static void AddRule(const std::string& name, Rule rule);
 
   /// The scenes the project lists, in order; the first one is where the game starts.
   static const std::vector<std::string>& sceneNames();

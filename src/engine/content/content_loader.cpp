@@ -55,6 +55,11 @@ State& S() {
   return state;
 }
 
+std::vector<std::pair<std::string, Content::Rule>>& Rules() {
+  static std::vector<std::pair<std::string, Content::Rule>> rules;
+  return rules;
+}
+
 const std::set<std::string_view> kObjectKeys{"name",     "tag",   "layer",    "active",     "position",
                                              "rotation", "scale", "template", "components", "children"};
 
@@ -666,6 +671,9 @@ std::vector<std::string> Content::Check() {
     }
   };
   Scene& scratch = Scenes::CreateScene("content check");
+  auto keepsRules = [&](const std::string& file, std::span<SceneObject* const> roots) {
+    for (const auto& [name, rule] : Rules()) attempt([&] { rule(file, roots, errors); });
+  };
   for (auto& [path, file] : S().files) {
     switch (file.kind) {
       case FileKind::Project:
@@ -689,13 +697,19 @@ std::vector<std::string> Content::Check() {
           const Template* made = ContentLoader::LoadTemplate(path);
           SceneObject& copy =
               InstantiateNode(made->node(), ContentLoader::FileOf(*made), nullptr, &scratch, true, true);
+          SceneObject* const roots[] = {&copy};
+          keepsRules(ContentLoader::FileOf(*made), roots);
           Destroy(&copy, true);
         });
         break;
       case FileKind::Scene:
         attempt([&] {
           const Node* name = file.node.Find("scene");
+          const size_t before = scratch.rootObjects().size();
           ContentLoader::BuildScene(name->AsString(), scratch, true);
+          const std::vector<SceneObject*> built(scratch.rootObjects().begin() + long(before),
+                                                scratch.rootObjects().end());
+          keepsRules(file.node.location().file ? *file.node.location().file : path, built);
         });
         break;
     }
@@ -709,6 +723,17 @@ std::vector<std::string> Content::Check() {
   Scenes::UnloadSceneAsync("content check");
   Scenes::Update();
   return errors;
+}
+
+void Content::AddRule(const std::string& name, Rule rule) {
+  auto& rules = Rules();
+  auto same =
+      std::find_if(rules.begin(), rules.end(), [&](const auto& entry) { return entry.first == name; });
+  if (same != rules.end()) {
+    same->second = std::move(rule);
+  } else {
+    rules.emplace_back(name, std::move(rule));
+  }
 }
 
 DataAsset* Resources::LoadAsset(std::string_view path) {

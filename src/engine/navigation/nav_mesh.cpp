@@ -18,10 +18,7 @@ const float kPathExtents[3] = {1.0f, 2.0f, 1.0f};  // metres around an end of a 
 constexpr float kSnapAbove = 0.3f;                 // metres: corners are laid down from this far above
 constexpr int kRememberedPaths = 8;
 
-struct Instance {
-  int id;
-  std::shared_ptr<BakedNavMesh> baked;
-};
+using Instance = NavMeshInstance;
 
 struct RememberedPath {
   Vector3 source{0}, target{0};
@@ -79,10 +76,11 @@ struct Nearest {
   float distance = 0;
 };
 
-/// The nearest polygon of any mesh within the box; its ref is 0 when there is none.
-Nearest FindNearest(const Vector3& point, const float* extents, int areaMask) {
+/// The nearest polygon of any of the meshes within the box; its ref is 0 when there is none.
+Nearest FindNearest(std::span<const Instance> instances, const Vector3& point, const float* extents,
+                    int areaMask) {
   Nearest best;
-  for (const Instance& instance : S().instances) {
+  for (const Instance& instance : instances) {
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(
@@ -100,8 +98,13 @@ Nearest FindNearest(const Vector3& point, const float* extents, int areaMask) {
 }  // namespace
 
 bool ComputeNavMeshPath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
+  return ComputeNavMeshPath(S().instances, source, target, areaMask, path);
+}
+
+bool ComputeNavMeshPath(std::span<const NavMeshInstance> instances, const Vector3& source,
+                        const Vector3& target, int areaMask, NavMeshPath& path) {
   path.ClearCorners();
-  Nearest start = FindNearest(source, kPathExtents, areaMask);
+  Nearest start = FindNearest(instances, source, kPathExtents, areaMask);
   if (!start.ref) return false;
   const BakedNavMesh& baked = *start.instance->baked;
   dtNavMeshQuery& query = *baked.query;
@@ -171,6 +174,18 @@ bool NavMeshData::Bake() {
   return m_Baked != nullptr;
 }
 
+bool NavMeshData::BakeFrom(std::span<SceneObject* const> roots) {
+  m_Baked = roots.empty() ? nullptr : BakeNavMesh(m_FloorLayers, m_ObstacleLayers, roots);
+  return m_Baked != nullptr;
+}
+
+bool NavMeshData::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) const {
+  path.ClearCorners();
+  if (!m_Baked || !Finite(source) || !Finite(target)) return false;
+  const NavMeshInstance alone[] = {{0, m_Baked}};
+  return ComputeNavMeshPath(alone, source, target, NavMesh::kAllAreas, path);
+}
+
 bool NavMeshDataInstance::valid() const {
   const auto& instances = S().instances;
   return std::any_of(instances.begin(), instances.end(), [this](const Instance& i) { return i.id == id; });
@@ -199,6 +214,9 @@ void NavMesh::SetSceneBakeLayers(LayerMask floorLayers, LayerMask obstacleLayers
   S().sceneFloors = floorLayers;
   S().sceneObstacles = obstacleLayers;
 }
+
+LayerMask NavMesh::sceneFloorLayers() { return S().sceneFloors; }
+LayerMask NavMesh::sceneObstacleLayers() { return S().sceneObstacles; }
 
 bool NavMesh::autoBakeOnSceneLoad() { return S().autoBake; }
 void NavMesh::setAutoBakeOnSceneLoad(bool on) { S().autoBake = on; }
@@ -270,7 +288,7 @@ bool NavMesh::SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDis
   if (maxDistance < 0) return false;
   // The search box holds the sphere; what it finds is then held to the sphere.
   const float extents[3] = {maxDistance, maxDistance, maxDistance};
-  Nearest nearest = FindNearest(point, extents, areaMask);
+  Nearest nearest = FindNearest(S().instances, point, extents, areaMask);
   if (!nearest.ref) return false;
   const Vector3 onFloor = OntoFloor(*nearest.instance->baked, nearest.point);
   const float distance = glm::length(onFloor - point);

@@ -4,6 +4,7 @@
 // Several meshes may be in use at once: data added and removed at run time, and the scene's own mesh.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/content/data_asset.h"
@@ -14,8 +15,11 @@
 namespace engine {
 
 struct BakedNavMesh;
+struct NavMeshInstance;
 class NavMeshPath;
+class SceneObject;
 bool ComputeNavMeshPath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);
+bool ComputeNavMeshPath(std::span<const NavMeshInstance>, const Vector3&, const Vector3&, int, NavMeshPath&);
 
 ENGINE_ENUM(NavMeshPathStatus, int, PathComplete = 0, PathPartial, PathInvalid)
 
@@ -30,7 +34,8 @@ class NavMeshPath {
 
  private:
   friend class NavMesh;
-  friend bool ComputeNavMeshPath(const Vector3&, const Vector3&, int, NavMeshPath&);
+  friend bool ComputeNavMeshPath(std::span<const NavMeshInstance>, const Vector3&, const Vector3&, int,
+                                 NavMeshPath&);
   std::vector<Vector3> m_Corners;
   NavMeshPathStatus m_Status = NavMeshPathStatus::PathInvalid;
 };
@@ -52,6 +57,11 @@ class NavMeshData : public DataAsset {
   void SetLayers(LayerMask floors, LayerMask obstacles);
   /// Bakes from the colliders now; false when there is no floor to walk on.
   bool Bake();
+  /// Bakes from the static colliders of these trees, whether active or not: content that is checked,
+  /// not loaded. False when they hold no floor.
+  bool BakeFrom(std::span<SceneObject* const> roots);
+  /// A path over this mesh alone, in use or not; as NavMesh::CalculatePath otherwise.
+  bool CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) const;
   bool isBaked() const { return m_Baked != nullptr; }
 
  private:
@@ -77,6 +87,8 @@ class NavMesh {
   static bool Bake(LayerMask floorLayers, LayerMask obstacleLayers);
   /// The layers a scene's mesh is baked with when a scene loads or unloads.
   static void SetSceneBakeLayers(LayerMask floorLayers, LayerMask obstacleLayers);
+  static LayerMask sceneFloorLayers();
+  static LayerMask sceneObstacleLayers();
   static bool autoBakeOnSceneLoad();
   static void setAutoBakeOnSceneLoad(bool on);
 

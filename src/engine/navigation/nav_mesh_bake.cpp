@@ -11,9 +11,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_private.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 namespace {
@@ -141,17 +143,40 @@ struct Owned {
   }
 };
 
+/// Whether a collider of a tree that is not in the world would move with a body.
+bool UnderBody(const Collider& collider) {
+  for (const Transform* at = &collider.transform(); at; at = at->parent()) {
+    const Rigidbody* body = at->sceneObject().GetComponent<Rigidbody>();
+    if (body && body->enabled()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::shared_ptr<BakedNavMesh> BakeNavMesh(LayerMask floorLayers, LayerMask obstacleLayers) {
+std::shared_ptr<BakedNavMesh> BakeNavMesh(LayerMask floorLayers, LayerMask obstacleLayers,
+                                          std::span<SceneObject* const> roots) {
+  std::vector<Collider*> colliders;
+  if (roots.empty()) {
+    for (Collider* collider : SceneObject::FindObjectsOfType<Collider>()) {
+      if (collider->isActiveAndEnabled() && !collider->isTrigger() && !collider->attachedRigidbody())
+        colliders.push_back(collider);
+    }
+  } else {
+    for (SceneObject* root : roots) {
+      for (Collider* collider : root->GetComponentsInChildren<Collider>(true)) {
+        if (collider->enabled() && !collider->isTrigger() && !UnderBody(*collider))
+          colliders.push_back(collider);
+      }
+    }
+  }
   Geometry geometry;
   std::vector<WorldShape> obstacles;
   Vector3 min(1e30f), max(-1e30f);
   bool anyFloor = false;
-  for (Collider* collider : SceneObject::FindObjectsOfType<Collider>()) {
-    if (!collider->isActiveAndEnabled() || collider->isTrigger() || collider->attachedRigidbody()) continue;
+  for (Collider* collider : colliders) {
     const int layer = collider->sceneObject().layer();
-    const WorldShape shape = collider->worldShape();
+    const WorldShape shape = roots.empty() ? collider->worldShape() : collider->ComputeWorldShape();
     Vector3 low, high;
     shape.Bounds(low, high);
     if (floorLayers.Contains(layer)) {

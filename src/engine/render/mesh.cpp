@@ -175,13 +175,19 @@ void Mesh::Clear() {
   m_Colors.clear();
   m_UV.clear();
   m_BoneWeights.clear();
-  m_SubMeshes.assign(1, {});
+  // Storage is kept: a mesh rebuilt every step allocates nothing once warm.
+  m_SubMeshes.resize(1);
+  m_SubMeshes.front().clear();
   m_Bounds = {};
   Changed();
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
   m_Vertices = std::move(vertices);
+  RecalculateBounds();
+}
+void Mesh::SetVertices(std::span<const Vector3> vertices) {
+  m_Vertices.assign(vertices.begin(), vertices.end());
   RecalculateBounds();
 }
 void Mesh::SetNormals(std::vector<Vector3> normals) {
@@ -227,14 +233,17 @@ std::vector<int> Mesh::triangles() const {
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+  SetTriangles(std::span<const int>(triangles), subMesh);
+}
+
+void Mesh::SetTriangles(std::span<const int> triangles, int subMesh) {
   if (subMesh < 0) throw std::out_of_range("no such sub-mesh");
   for (int index : triangles) {
     if (index < 0 || index >= vertexCount())
       throw std::out_of_range("a triangle names a vertex that is not there");
   }
   if (size_t(subMesh) >= m_SubMeshes.size()) m_SubMeshes.resize(size_t(subMesh) + 1);
-  triangles.resize(triangles.size() - triangles.size() % 3);
-  m_SubMeshes[size_t(subMesh)] = std::move(triangles);
+  m_SubMeshes[size_t(subMesh)].assign(triangles.begin(), triangles.end() - triangles.size() % 3);
   Changed();
 }
 
@@ -244,8 +253,10 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
 }
 
 void Mesh::RecalculateNormals() {
-  // Corners at the same place share a normal, weighted by the faces' areas.
-  std::vector<Vector3> normals(m_Vertices.size(), Vector3(0));
+  // Corners at the same place share a normal, weighted by the faces' areas. Filled in place: no
+  // allocation once the mesh has had its size.
+  std::vector<Vector3>& normals = m_Normals;
+  normals.assign(m_Vertices.size(), Vector3(0));
   for (const auto& subMesh : m_SubMeshes) {
     for (size_t i = 0; i + 2 < subMesh.size(); i += 3) {
       const Vector3& a = m_Vertices[size_t(subMesh[i])];
@@ -258,7 +269,6 @@ void Mesh::RecalculateNormals() {
     const float length = glm::length(n);
     n = length > 1e-12f ? n / length : Vector3(0, 1, 0);
   }
-  m_Normals = std::move(normals);
   Changed();
 }
 

@@ -63,6 +63,8 @@ class Mesh : public Object {
 
   const std::vector<Vector3>& vertices() const { return m_Vertices; }
   void SetVertices(std::vector<Vector3> vertices);
+  /// Copies into the mesh's own storage, which a mesh rebuilt every step reuses.
+  void SetVertices(std::span<const Vector3> vertices);
   int vertexCount() const { return int(m_Vertices.size()); }
   const std::vector<Vector3>& normals() const { return m_Normals; }
   void SetNormals(std::vector<Vector3> normals);
@@ -84,6 +86,8 @@ class Mesh : public Object {
   /// Every sub-mesh's indices in order.
   std::vector<int> triangles() const;
   void SetTriangles(std::vector<int> triangles, int subMesh = 0);
+  /// Copies into the sub-mesh's own storage.
+  void SetTriangles(std::span<const int> triangles, int subMesh = 0);
   const std::vector<int>& GetTriangles(int subMesh) const;
 
   void RecalculateNormals();
