@@ -9,6 +9,7 @@
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
 #include "framework/helpers/register_helpers.h"
+#include "framework/helpers/register_mesh_helpers.h"
 #include "framework/paths/register_paths.h"
 #include "framework/physics/register_physics.h"
 #include "framework/statemachines/register_statemachines.h"
@@ -30,6 +31,7 @@ void RegisterFramework() {
   RegisterPersistenceTypes();
   RegisterEventTypes();
   RegisterHelperTypes();
+  RegisterMeshHelperTypes();
   RegisterPhysicsTypes();
   RegisterStateMachineTypes();
   RegisterPathTypes();

@@ -12,6 +12,7 @@
 #include "engine/render/min_max_curve.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rendering.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -47,6 +48,7 @@ void RegisterRendering() {
   TypeRegistry::Enum<FilterMode>("FilterMode");
   TypeRegistry::Enum<TextureWrapMode>("TextureWrapMode");
   TypeRegistry::Enum<TextureFormat>("TextureFormat");
+  TypeRegistry::Enum<ShaderPropertyType>("ShaderPropertyType");
   TypeRegistry::Enum<ShadowCastingMode>("ShadowCastingMode");
   TypeRegistry::Enum<CameraClearFlags>("CameraClearFlags");
   TypeRegistry::Enum<DepthTextureMode>("DepthTextureMode", true);
