@@ -10,6 +10,7 @@
 #include "framework/events/register_events.h"
 #include "framework/helpers/register_helpers.h"
 #include "framework/helpers/register_mesh_helpers.h"
+#include "framework/paths/register_curves.h"
 #include "framework/paths/register_paths.h"
 #include "framework/physics/register_physics.h"
 #include "framework/statemachines/register_statemachines.h"
@@ -35,6 +36,7 @@ void RegisterFramework() {
   RegisterPhysicsTypes();
   RegisterStateMachineTypes();
   RegisterPathTypes();
+  RegisterCurveTypes();
 }
 
 }  // namespace framework
