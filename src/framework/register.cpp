@@ -13,6 +13,7 @@
 #include "framework/paths/register_curves.h"
 #include "framework/paths/register_paths.h"
 #include "framework/physics/register_physics.h"
+#include "framework/statemachines/register_component_state_machine.h"
 #include "framework/statemachines/register_statemachines.h"
 
 namespace framework {
@@ -35,6 +36,7 @@ void RegisterFramework() {
   RegisterMeshHelperTypes();
   RegisterPhysicsTypes();
   RegisterStateMachineTypes();
+  RegisterComponentStateMachineTypes();
   RegisterPathTypes();
   RegisterCurveTypes();
 }
