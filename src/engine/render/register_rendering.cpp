@@ -15,6 +15,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/virtual_camera.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ void RegisterRendering() {
   TypeRegistry::Component<Renderer>("Renderer");
   TypeRegistry::Component<Camera>("Camera");
   TypeRegistry::Component<Light>("Light");
+  TypeRegistry::Component<VirtualCamera>("VirtualCamera");
   TypeRegistry::Component<MeshFilter>("MeshFilter");
   TypeRegistry::Component<MeshRenderer>("MeshRenderer");
   TypeRegistry::Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
@@ -64,12 +66,14 @@ void RegisterRendering() {
   TypeRegistry::Value<MinMaxCurve>("MinMaxCurve");
 
   World::AddStage(Stage::Input, "interface batch", [] { InterfaceBatch::Clear(); });
+  World::AddStage(Stage::Layout, "virtual cameras", [] { VirtualCamera::PlaceMainCamera(); });
   World::AddStage(Stage::Draw, "rendering", SimulateAndDraw);
   World::AddStage(Stage::Reset, "rendering", [] {
     Rendering::Reset();
     Renderer::ResetAll();
     Camera::ResetAll();
     Light::ResetAll();
+    VirtualCamera::ResetAll();
   });
 }
 
