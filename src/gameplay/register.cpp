@@ -1,6 +1,7 @@
 #include "gameplay/register.h"
 
 #include "engine/core/type_registry.h"
+#include "gameplay/cameras/register_cameras.h"
 
 namespace gameplay {
 
@@ -9,6 +10,7 @@ void RegisterGameplay() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("gameplay");
+  RegisterCameraTypes();
 }
 
 }  // namespace gameplay
