@@ -262,19 +262,26 @@ class SampleGuardTest : public ComponentStateMachineTest {
         "          - {type: ${S}EnterTrigger, trigger: /Guard/Eyes, tagCompare: Player}\n"
         "      - name: Chasing\n"
         "        components:\n"
-        "          - {type: ${S}State, Behaviour: /Guard/Chasing}\n"
+        "          - type: ${S}State\n"
+        "            Behaviour: /Guard/Chasing\n"
+        "            TriggerTransitions: [{Event: /Guard/Chasing, NewState: /Guard/Standing}]\n"
+        "          - {type: ${S}ExitTrigger, trigger: /Guard/Eyes, tagCompare: Player}\n"
         "          - type: ${S}Chasing\n"
         "            visionTrigger: /Guard/Eyes\n"
         "            enemyTag: Player\n"
         "            navMeshAgent: /Guard\n"
         "            characterController: /Guard\n"
-        "            animator: /Guard\n" +
+        "            animator: /Guard\n"
+        "      - name: Standing\n"
+        "        components:\n"
+        "          - {type: ${S}State, Behaviour: /Guard/Standing}\n"
+        "          - {type: ${S}Idle, characterController: /Guard, animator: /Guard}\n" +
         extra);
   }
   engine::Transform& Guard() { return SceneObject::Find("Guard")->transform(); }
 };
 
-TEST_F(SampleGuardTest, TheGuardPatrolsItsRouteInOrderThenChasesTheIntruderItSees) {
+TEST_F(SampleGuardTest, TheGuardPatrolsItsRouteInOrderChasesTheIntruderItSeesAndStandsWhenItIsGone) {
   LoadGuard();
   const Patrol& patrol = Get<Patrol>("Patrolling");
   std::vector<Vector3> targets;
@@ -304,6 +311,13 @@ TEST_F(SampleGuardTest, TheGuardPatrolsItsRouteInOrderThenChasesTheIntruderItSee
   gap.y = 0;
   EXPECT_LT(glm::length(gap), 0.9f) << "it closed in on the intruder";
   EXPECT_NEAR(Get<engine::Animator>("Guard").GetFloat("MovingBlendKey"), 1, 1e-5f) << "at the chasing speed";
+
+  // The intruder gets away: out of sight, the guard stands.
+  SceneObject::Find("Intruder")->transform().setPosition({0, 0, 30});
+  Frames(3);
+  ASSERT_EQ(machine.CurrentState(), &Get<State>("Standing"));
+  EXPECT_EQ(Get<TarnwickGames::ForceBasedCharacterController>("Guard").TargetXZVelocity(), Vector3(0));
+  EXPECT_EQ(Get<engine::Animator>("Guard").GetFloat("MovingBlendKey"), 0);
   EXPECT_TRUE(Errors().empty());
 }
 
