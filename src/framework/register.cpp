@@ -9,8 +9,11 @@
 #include "framework/events/game_event_handler.h"
 #include "framework/events/register_events.h"
 #include "framework/helpers/register_helpers.h"
+#include "framework/helpers/register_mesh_helpers.h"
+#include "framework/paths/register_curves.h"
 #include "framework/paths/register_paths.h"
 #include "framework/physics/register_physics.h"
+#include "framework/statemachines/register_component_state_machine.h"
 #include "framework/statemachines/register_statemachines.h"
 
 namespace framework {
@@ -30,9 +33,12 @@ void RegisterFramework() {
   RegisterPersistenceTypes();
   RegisterEventTypes();
   RegisterHelperTypes();
+  RegisterMeshHelperTypes();
   RegisterPhysicsTypes();
   RegisterStateMachineTypes();
+  RegisterComponentStateMachineTypes();
   RegisterPathTypes();
+  RegisterCurveTypes();
 }
 
 }  // namespace framework

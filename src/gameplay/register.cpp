@@ -6,6 +6,7 @@
 #include "gameplay/input/register_input.h"
 #include "gameplay/player/register_player.h"
 #include "gameplay/weapons/register_weapons.h"
+#include "gameplay/cameras/register_cameras.h"
 
 namespace gameplay {
 
@@ -19,6 +20,7 @@ void RegisterGameplay() {
   RegisterWeaponTypes();
   RegisterInputTypes();
   RegisterPlayerTypes();
+  RegisterCameraTypes();
 }
 
 }  // namespace gameplay

@@ -12,8 +12,10 @@
 #include "engine/render/min_max_curve.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rendering.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/virtual_camera.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,7 @@ void RegisterRendering() {
   TypeRegistry::Component<Renderer>("Renderer");
   TypeRegistry::Component<Camera>("Camera");
   TypeRegistry::Component<Light>("Light");
+  TypeRegistry::Component<VirtualCamera>("VirtualCamera");
   TypeRegistry::Component<MeshFilter>("MeshFilter");
   TypeRegistry::Component<MeshRenderer>("MeshRenderer");
   TypeRegistry::Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
@@ -47,6 +50,7 @@ void RegisterRendering() {
   TypeRegistry::Enum<FilterMode>("FilterMode");
   TypeRegistry::Enum<TextureWrapMode>("TextureWrapMode");
   TypeRegistry::Enum<TextureFormat>("TextureFormat");
+  TypeRegistry::Enum<ShaderPropertyType>("ShaderPropertyType");
   TypeRegistry::Enum<ShadowCastingMode>("ShadowCastingMode");
   TypeRegistry::Enum<CameraClearFlags>("CameraClearFlags");
   TypeRegistry::Enum<DepthTextureMode>("DepthTextureMode", true);
@@ -62,12 +66,14 @@ void RegisterRendering() {
   TypeRegistry::Value<MinMaxCurve>("MinMaxCurve");
 
   World::AddStage(Stage::Input, "interface batch", [] { InterfaceBatch::Clear(); });
+  World::AddStage(Stage::Layout, "virtual cameras", [] { VirtualCamera::PlaceMainCamera(); });
   World::AddStage(Stage::Draw, "rendering", SimulateAndDraw);
   World::AddStage(Stage::Reset, "rendering", [] {
     Rendering::Reset();
     Renderer::ResetAll();
     Camera::ResetAll();
     Light::ResetAll();
+    VirtualCamera::ResetAll();
   });
 }
 

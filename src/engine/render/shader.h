@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 
 class Texture;
 struct ShaderProgram;
+
+/// The kinds of shader property, as materials and property blocks hold them.
+ENGINE_ENUM(ShaderPropertyType, int, Color = 0, Vector, Float, Range, Texture, Int)
 
 enum class BlendMode { Opaque, Alpha, Additive };
 enum class CullMode { Back, Off };

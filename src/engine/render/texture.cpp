@@ -322,14 +322,25 @@ bool RenderTexture::Create() {
     }
   }
   m_SamplingDirty = true;
-  ApplySampling(GL_TEXTURE_2D);
+  ApplyOwnSampling();
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void RenderTexture::ApplyOwnSampling() {
+  const bool changed = m_SamplingDirty;
+  ApplySampling(GL_TEXTURE_2D);
+  // OpenGL ES 3.0 filters no depth texture that is read without comparison: a filtered one would read
+  // as incomplete, all zeros, in a shader.
+  if (changed && m_Format == TextureFormat::Depth) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
 }
 
 unsigned RenderTexture::NativeHandle() {
   if (!Create()) return 0;
   glBindTexture(GL_TEXTURE_2D, m_Name);
-  ApplySampling(GL_TEXTURE_2D);
+  ApplyOwnSampling();
   return m_Name;
 }
 

@@ -135,6 +135,8 @@ class RenderTexture : public Texture {
 
  private:
   bool Create();
+  /// The sampling settings, bound texture first; depth textures are read unfiltered.
+  void ApplyOwnSampling();
   int m_DepthBits;
   TextureFormat m_Format;
   unsigned m_Framebuffer = 0, m_DepthBuffer = 0;

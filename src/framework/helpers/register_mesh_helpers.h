@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the mesh and material helpers' component.
+void RegisterMeshHelperTypes();

@@ -1,0 +1,58 @@
+#pragma once
+// Trigger events of the component state machine: a contact relay's enter or exit (by tag, every
+// contact when no tag is given), and a delay that starts when its state is entered.
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "framework/statemachines/component_state_machine.h"
+
+namespace engine {
+class Collider;
+}
+class TriggerEvent;
+
+namespace TarnwickGames::StateMachineBehaviour {
+
+/// Fires on every matching contact, current state or not; only the current state's firing counts.
+class EnterTrigger : public StateEvent {
+ public:
+  void Serialize(engine::Archive& archive) override;
+
+  engine::Ref<::TriggerEvent> trigger;
+  std::string tagCompare;  // empty: any tag
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnContact(engine::Collider& other);
+};
+
+class ExitTrigger : public StateEvent {
+ public:
+  void Serialize(engine::Archive& archive) override;
+
+  engine::Ref<::TriggerEvent> trigger;
+  std::string tagCompare;  // empty: any tag
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnContact(engine::Collider& other);
+};
+
+/// Fires `time` seconds of game time after its state was entered. Leaving the state does not cancel a
+/// pending delay (its firing then changes nothing); entering again starts the delay afresh.
+class WaitTrigger : public StateEvent {
+ public:
+  void Serialize(engine::Archive& archive) override;
+  void EnableTrigger() override;
+
+  float time = 1;  // seconds
+};
+
+}  // namespace TarnwickGames::StateMachineBehaviour
