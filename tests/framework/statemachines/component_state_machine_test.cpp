@@ -56,8 +56,8 @@ class ComponentStateMachineTest : public testing_support::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     s_Calls.clear();
-    engine::TypeRegistry::Component<Recorder>("Tests.Recorder");
-    engine::TypeRegistry::Component<Switch>("Tests.Switch");
+    engine::TypeRegistry::Component<Recorder>("Tests.StateRecorder");
+    engine::TypeRegistry::Component<Switch>("Tests.StateSwitch");
   }
   void TearDown() override {
     engine::Content::Close();
@@ -96,16 +96,16 @@ TEST_F(ComponentStateMachineTest, OnlyTheCurrentStatesTransitionsMoveTheMachine)
       "  - name: A\n"
       "    components:\n"
       "      - {type: ${S}State, Behaviour: /A, TriggerTransitions: [{Event: /ToB, NewState: /B}]}\n"
-      "      - type: Tests.Recorder\n"
+      "      - type: Tests.StateRecorder\n"
       "  - name: B\n"
       "    components:\n"
       "      - type: ${S}State\n"
       "        Behaviour: /B\n"
       "        TriggerTransitions: [{Event: /ToA, NewState: /A}, {Event: /Again, NewState: /B}]\n"
-      "      - type: Tests.Recorder\n"
-      "  - {name: ToB, components: [{type: Tests.Switch}]}\n"
-      "  - {name: ToA, components: [{type: Tests.Switch}]}\n"
-      "  - {name: Again, components: [{type: Tests.Switch}]}\n");
+      "      - type: Tests.StateRecorder\n"
+      "  - {name: ToB, components: [{type: Tests.StateSwitch}]}\n"
+      "  - {name: ToA, components: [{type: Tests.StateSwitch}]}\n"
+      "  - {name: Again, components: [{type: Tests.StateSwitch}]}\n");
   auto& machine = Get<StateMachineController>("Machine");
   EXPECT_EQ(machine.CurrentState(), nullptr) << "idle until its first frame";
   EXPECT_TRUE(TakeCalls().empty());
@@ -163,7 +163,7 @@ TEST_F(ComponentStateMachineTest, ContactTriggersFireByTagAndADelayFiresEvenAfte
       "      - {type: ${S}WaitTrigger, time: 0.5}\n"
       "  - {name: Done, components: [{type: ${S}State}]}\n"
       "  - {name: Skipped, components: [{type: ${S}State}]}\n"
-      "  - {name: Skip, components: [{type: Tests.Switch}]}\n");
+      "  - {name: Skip, components: [{type: Tests.StateSwitch}]}\n");
   int entered = 0, exited = 0;
   Get<EnterTrigger>("Zone").Triggered.Subscribe(this, [&] { ++entered; });
   Get<ExitTrigger>("Zone").Triggered.Subscribe(this, [&] { ++exited; });
