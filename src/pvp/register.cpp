@@ -1,6 +1,7 @@
 #include "pvp/register.h"
 
 #include "engine/core/type_registry.h"
+#include "pvp/arenas/register_arenas.h"
 
 namespace pvp {
 
@@ -9,6 +10,7 @@ void RegisterPvp() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("pvp");
+  RegisterArenaTypes();
 }
 
 }  // namespace pvp
