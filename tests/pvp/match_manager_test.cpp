@@ -196,6 +196,7 @@ TEST_F(MatchManagerTest, BestOfThreeMatchesRunFromMatchmakingToTheArenasCounters
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "FinalRoundCompleted"), 1) << test.what;
   }
   EXPECT_EQ(arena->totalNumOfPlayedMatches(), 4);
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(MatchManagerTest, StepsOutOfTurnAreIgnoredAndAMatchWithoutADecidingRoundCountsAsAbandoned) {

@@ -75,7 +75,8 @@ void PvPMatchManager::NotifyEvent(const EventCode& eventCode, const ObjectArray&
 }
 
 void PvPMatchManager::Notify(const EventCode& eventCode, const std::shared_ptr<PvPMatch>& match) {
-  NotifyEvent(eventCode, ObjectArray{std::any(match)});
+  const ObjectArray payload{std::any(match)};
+  NotifyEvent(eventCode, payload);
 }
 
 void PvPMatchManager::Serialize(engine::Archive& archive) {

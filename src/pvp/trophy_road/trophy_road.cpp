@@ -50,7 +50,10 @@ void TrophyRoad::CheckAutoOpen() {
   trophyRoadSO->TryUnlockingArenas();
   const bool any = trophyRoadSO->TryUnlockMilestones(s_BackFromPvP);
   m_ExistsUnlocked = any;
-  if (s_BackFromPvP && any) GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadOpened, ObjectArray{});
+  if (s_BackFromPvP && any) {
+    const ObjectArray empty;
+    GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadOpened, empty);
+  }
 }
 
 void TrophyRoad::Serialize(engine::Archive& archive) {

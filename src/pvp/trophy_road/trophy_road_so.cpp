@@ -84,8 +84,8 @@ bool TrophyRoadSO::Milestone::TryClaimCards(const std::optional<GachaCardList>& 
     if (auto currency = std::dynamic_pointer_cast<GachaSystem::Core::GachaCard_Currency>(card))
       currency->SetResourceLocationProvider(m_Provider);
   }
-  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart,
-                           ObjectArray{std::any(*cards), std::any(), std::any()});
+  ObjectArray request{std::any(*cards), std::any(), std::any()};  // loose cards, no packs, no offers
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, request);
   SetClaimed(true);
   return true;
 }
