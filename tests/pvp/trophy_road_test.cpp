@@ -24,6 +24,7 @@
 #include "engine/canvas/text.h"
 #include "engine/content/content.h"
 #include "engine/content/resources.h"
+#include "engine/content/yaml.h"
 #include "engine/core/application.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -49,6 +50,15 @@ using TarnwickGames::PvP::PvPArenaSO;
 using TarnwickGames::PvP::TrophyRoad::TrophyRoadEventCode;
 using TarnwickGames::PvP::TrophyRoad::TrophyRoadSO;
 using Entry = TarnwickGames::PvP::TrophyRoad::TrophyRoad;
+
+/// References by content path, as the content loader reads them.
+class ContentResolver : public engine::ReferenceResolver {
+ public:
+  engine::ObjectHandle Resolve(const engine::Node& stored, const engine::RefTarget&) override {
+    return engine::Content::FindAsset(stored.AsString())->handle();
+  }
+  engine::Node Store(engine::ObjectHandle) override { return engine::Node::Null(); }
+};
 
 /// The scene's card generator with a product step: every product gives 100 money and 5 gems.
 class MilestoneCards : public GachaSystem::Core::GachaCardGenerator {
@@ -142,6 +152,7 @@ class TrophyRoadTest : public testing_support::WorldTest {
   std::vector<ObjectArray> unpacks;
   std::vector<ObjectArray> acquired;
   int opened = 0;
+  ContentResolver content;
 };
 
 TEST_F(TrophyRoadTest, EveryPieceOfTheRoadIsPlacedFromContent) {
@@ -281,6 +292,26 @@ TEST_F(TrophyRoadTest, AShorterSaveReadsTheRestAsUnclaimedAndACorruptOneIsMovedA
     aside += file.path().filename().string().starts_with("trophy_road.save") &&
              file.path() != folder / "trophy_road.save";
   EXPECT_EQ(aside, 1);
+}
+
+TEST_F(TrophyRoadTest, AnEmptyRoadHasNothingToUnlockClaimOrShow) {
+  auto empty = engine::Assets::Make<TrophyRoadSO>();
+  engine::ReadFields(
+      *empty,
+      engine::ParseYaml("m_SaveFileName: empty.save\ncurrentChosenArenaVariable: pvp/chosen_arena\n"
+                        "currentHighestArenaVariable: pvp/highest_arena\ncurrentMedals: pvp/medal\n"
+                        "highestAchievedMedals: pvp/highest_medals",
+                        "empty.yaml"),
+      &content);
+  empty->Load();
+  EXPECT_TRUE(empty->data()->milestoneStates.empty());
+  EXPECT_FALSE(empty->TryUnlockMilestones(true));
+  EXPECT_EQ(empty->GetClaimableCount(), 0);
+  EXPECT_FALSE(empty->ExistsUnlockable());
+  float current = -1, best = -1;
+  EXPECT_FALSE(empty->TryGetHighestArenaProgressValues(current, best));
+  empty->TryUnlockingArenas();
+  EXPECT_EQ(empty->CurrentChosenArena()->value().get(), &Arena("bronze"));
 }
 
 TEST_F(TrophyRoadTest, ComingBackFromPvPWithANewMilestoneOpensTheRoadAndReportsItOnce) {
