@@ -33,6 +33,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/events/game_event_handler.h"
 #include "pvp/trophy_road/trophy_road.h"
+#include "pvp/trophy_road/trophy_road_analytics_emitter.h"
 #include "pvp/trophy_road/trophy_road_event_code.h"
 #include "services/analytics/analytics_records.h"
 #include "support/temp_folder.h"
@@ -232,7 +233,9 @@ TEST_F(TrophyRoadTest, AClaimHandsItsCardsToThePackOpeningAndStaysClaimedAfterAR
   int claimed = 0;
   first.OnClaimed.Subscribe(this, [&] { ++claimed; });
 
+  EXPECT_FALSE(fs::exists(folder / "trophy_road.save"));
   EXPECT_TRUE(first.TryClaim());
+  EXPECT_TRUE(fs::exists(folder / "trophy_road.save")) << "saved with the claim, not at the next pause";
   ASSERT_EQ(unpacks.size(), 1u);
   ASSERT_EQ(unpacks[0].size(), 3u);
   EXPECT_EQ(std::any_cast<GachaCardList>(unpacks[0][0]).size(), 2u);
@@ -342,6 +345,21 @@ TEST_F(TrophyRoadTest, ComingBackFromPvPWithANewMilestoneOpensTheRoadAndReportsI
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(testing_support::DesignEvents().size(), 2u);
   EXPECT_TRUE(ItemSOHelper::IsUnlocked(Arena("silver")));
+}
+
+TEST_F(TrophyRoadTest, WithoutAnAnalyticsHubOrARoadTheEmitterSendsNothing) {
+  engine::SceneObject& object = engine::SceneObject::Create("Emitter");
+  {
+    engine::InstantiationScope scope;
+    engine::ReadFields(object.AddComponent<TrophyRoadAnalyticsEmitter>(),
+                       engine::ParseYaml("m_TrophyRoadSO: pvp/trophy_road", "emitter.yaml"), &content);
+    object.AddComponent<TrophyRoadAnalyticsEmitter>();  // no road: hooks nothing
+  }
+  Frames(1);
+  MilestoneAt(0, 0).SetUnlocked(true);
+  EXPECT_TRUE(testing_support::DesignEvents().empty());
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(MilestoneAt(0, 0).OnUnlocked.ListenerCount(), 0u) << "a milestone is reported once";
 }
 
 TEST_F(TrophyRoadTest, TheButtonShowsTheMedalsTheFillsAndTheClaimableBadgeAndRefreshesWhenTheRoadCloses) {

@@ -1,7 +1,8 @@
 #pragma once
 // PvPMatchManager: drives matches through their life. It keeps the matches in progress, publishes the
 // opponent of a prepared match, raises a designer-chosen bus event with [match] at every step, and
-// counts the local player's result in the arena's won, lost or abandoned matches.
+// counts the local player's result in the arena's won, lost or abandoned matches. Every event's payload
+// is [std::shared_ptr<PvPMatch>].
 
 #include <memory>
 #include <vector>
