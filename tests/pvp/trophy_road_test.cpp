@@ -91,8 +91,7 @@ class TrophyRoadTest : public testing_support::WorldTest {
     wallet.reset();
     engine::World::Reset();
     engine::Content::Close();
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Application::SetPersistentDataPath({});
+    engine::PlayerPrefs::Use(nullptr);  // closes the database before its folder goes
     WorldTest::TearDown();
   }
 
