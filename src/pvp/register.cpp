@@ -1,6 +1,7 @@
 #include "pvp/register.h"
 
 #include "engine/core/type_registry.h"
+#include "pvp/arenas/register_arenas.h"
 #include "pvp/profile/register_profile.h"
 
 namespace pvp {
@@ -11,6 +12,7 @@ void RegisterPvp() {
   registered = true;
   engine::TypeRegistry::SetModule("pvp");
   RegisterProfileTypes();
+  RegisterArenaTypes();
 }
 
 }  // namespace pvp

@@ -1,0 +1,17 @@
+#include "app/screens/register_screens.h"
+
+#include "app/screens/arena_so.h"
+#include "engine/core/type_registry.h"
+
+namespace app {
+
+void RegisterScreenTypes() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::TypeRegistry::SetModule("app");
+  engine::TypeRegistry::Asset<ArenaSO>("app.ArenaSO");
+  engine::TypeRegistry::Asset<TournamentSO>("app.TournamentSO");
+}
+
+}  // namespace app
