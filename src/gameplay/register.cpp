@@ -2,11 +2,11 @@
 
 #include "engine/core/type_registry.h"
 #include "gameplay/behaviour/register_behaviour.h"
+#include "gameplay/cameras/register_cameras.h"
 #include "gameplay/characters/register_characters.h"
 #include "gameplay/input/register_input.h"
 #include "gameplay/player/register_player.h"
 #include "gameplay/weapons/register_weapons.h"
-#include "gameplay/cameras/register_cameras.h"
 
 namespace gameplay {
 
