@@ -30,6 +30,7 @@
 #include "engine/platform/system_services.h"
 #include "engine/platform/window.h"
 #include "framework/data/saved_data.h"
+#include "pvp/profile/national_flag_manager_so.h"
 
 #ifndef DUSKVANE_VERSION
 #define DUSKVANE_VERSION "0.0.0"
@@ -179,6 +180,7 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
 
   RegisterAll();
   SavedDataSO<>::SetEncryptionPassword(state.settings.savePassword());
+  NationalFlagManagerSO::SetLookupUrl(state.settings.countryLookupUrl());
   // The machine's sound card, rumble device and browser serve only a run with a window.
   engine::SystemServices::Enable(!options.headless);
   engine::Localization::UseLanguageSetting(state.settings.language());

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "pvp/arenas/register_arenas.h"
+#include "pvp/profile/register_profile.h"
 
 namespace pvp {
 
@@ -11,6 +12,7 @@ void RegisterPvp() {
   registered = true;
   engine::TypeRegistry::SetModule("pvp");
   RegisterArenaTypes();
+  RegisterProfileTypes();
 }
 
 }  // namespace pvp

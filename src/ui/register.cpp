@@ -2,7 +2,9 @@
 
 #include "engine/core/type_registry.h"
 #include "ui/audio/register_sound.h"
+#include "ui/buttons/register_buttons.h"
 #include "ui/feedback/register_feedback.h"
+#include "ui/settings/register_settings.h"
 #include "ui/visibility/register_visibility.h"
 #include "ui/widgets/register_widgets.h"
 
@@ -17,6 +19,8 @@ void RegisterUi() {
   RegisterSoundTypes();
   RegisterFeedbackTypes();
   RegisterWidgetTypes();
+  RegisterButtonTypes();
+  RegisterSettingsTypes();
 }
 
 }  // namespace ui

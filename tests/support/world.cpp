@@ -1,13 +1,22 @@
 #include "support/world.h"
 
+#include <filesystem>
+
 #include "app/register_all.h"
+#include "engine/core/application.h"
 #include "engine/core/world.h"
+#include "engine/platform/device.h"
 
 namespace testing_support {
 
 void WorldTest::SetUp() {
   app::RegisterAll();
   engine::World::Reset();
+  m_Folders = std::make_unique<engine::testing::TempFolder>();
+  std::filesystem::create_directories(*m_Folders / "data");
+  engine::SetPersistentDataFolder(*m_Folders / "data");
+  engine::SetConfigFolder(*m_Folders / "config");
+  engine::Application::SetPersistentDataPath((*m_Folders / "data").string());
   engine::Log::SetEchoToStandardError(false);
   engine::Log::ResetErrorCount();
   // The log may be written from any thread.

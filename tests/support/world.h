@@ -1,13 +1,16 @@
 #pragma once
-// The one world fixture: every test starts on a clean engine, with the log collected.
+// The one world fixture: every test starts on a clean engine, with the log collected, and with the data
+// and settings folders in a temporary folder of its own, so that no test reaches the player's files.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -27,6 +30,7 @@ class WorldTest : public ::testing::Test {
  private:
   int m_Callback = 0;
   std::mutex m_LogLock;
+  std::unique_ptr<engine::testing::TempFolder> m_Folders;
 };
 
 }  // namespace testing_support

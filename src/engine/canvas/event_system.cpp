@@ -37,14 +37,14 @@ void SendTo(SceneObject* object, F&& call) {
   }
 }
 
-/// Finds the handler above the object and calls it; returns the object that handled it.
+/// Finds the nearest object at or above `object` with a handler and calls every handler on it (a
+/// button and a response beside it both hear the press); returns that object.
 template <typename H, typename F>
 SceneObject* ExecuteAbove(SceneObject* object, F&& call) {
   H* handler = EventSystem::HandlerAbove<H>(object);
   if (!handler) return nullptr;
-  auto* component = dynamic_cast<Component*>(handler);
-  SceneObject* owner = &component->sceneObject();
-  Guarded(component, [&] { call(*handler); });
+  SceneObject* owner = &dynamic_cast<Component*>(handler)->sceneObject();
+  SendTo<H>(owner, call);
   return owner;
 }
 

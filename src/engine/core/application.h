@@ -24,8 +24,12 @@ class StartupHooks {
   static void Reset();
 };
 
+/// The platforms that content may name addresses or keys for; this build runs on the desktop.
+enum class RuntimePlatform { Desktop, Android, IPhone };
+
 class Application {
  public:
+  static constexpr RuntimePlatform platform() { return RuntimePlatform::Desktop; }
   static const std::string& productName();
   static const std::string& version();
   static const std::string& persistentDataPath();

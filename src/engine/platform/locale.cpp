@@ -11,6 +11,7 @@
 #include <unicode/parsepos.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/uchar.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
@@ -696,6 +697,8 @@ std::string ToUpper(std::string_view text, const Culture& culture) {
   icu::UnicodeString unicode = Unicode(text);
   return Utf8(unicode.toUpper(culture.IsInvariant() ? icu::Locale::getRoot() : IcuLocale(culture.name())));
 }
+
+char32_t ToUpper(char32_t character) { return char32_t(u_toupper(UChar32(character))); }
 
 std::string ToLower(std::string_view text, const Culture& culture) {
   const std::lock_guard lock(g_Mutex);

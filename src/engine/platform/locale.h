@@ -63,6 +63,8 @@ std::string FormatDateTime(DateTime value, std::string_view pattern,
 
 std::string ToUpper(std::string_view text, const Culture& culture = CurrentCulture());
 std::string ToLower(std::string_view text, const Culture& culture = CurrentCulture());
+/// One character's capital by the simple mapping of any culture ("ß" stays "ß").
+char32_t ToUpper(char32_t character);
 
 /// A number as the culture writes it: surrounding blanks, a sign, group separators and an exponent are
 /// accepted; anything left over is not.

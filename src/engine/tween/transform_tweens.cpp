@@ -1,5 +1,11 @@
 #include "engine/tween/transform_tweens.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
@@ -46,6 +52,34 @@ Tween DoLocalRotate(Transform& transform, const Quaternion& end, float duration)
 
 Tween DoLocalRotate(Transform& transform, const Vector3& endEulerDegrees, float duration) {
   return DoLocalRotate(transform, EulerToQuaternion(endEulerDegrees), duration);
+}
+
+Tween DoShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut) {
+  const Ref<Transform> ref(transform);
+  const Vector3 origin = transform.localPosition();
+  const int jolts = std::max(2, int(std::lround(float(vibrato) * duration)));
+  // The way points, offsets from the origin; the last is the origin itself.
+  auto points = std::make_shared<std::vector<Vector3>>();
+  float heading = Random::Range(0.0f, 360.0f);
+  for (int i = 0; i < jolts - 1; ++i) {
+    heading += Random::Range(-randomness, randomness) + (i > 0 ? 180.0f : 0.0f);
+    const float reach = fadeOut ? strength * float(jolts - 1 - i) / float(jolts - 1) : strength;
+    const float radians = glm::radians(heading);
+    points->push_back(Vector3(std::sin(radians), std::cos(radians), 0) * reach);
+  }
+  points->push_back(Vector3(0));
+  return DoFloat(0, 1, duration,
+                 [ref, origin, points](float t) {
+                   if (!ref) return;
+                   const float at = t * float(points->size());
+                   const size_t index = std::min(size_t(at), points->size() - 1);
+                   const Vector3 from = index == 0 ? Vector3(0) : (*points)[index - 1];
+                   const float f = std::clamp(at - float(index), 0.0f, 1.0f);
+                   ref->setLocalPosition(origin + glm::mix(from, (*points)[index], f));
+                 })
+      .SetEase(Ease::Linear)
+      .SetTarget(&transform);
 }
 
 Tween DoFloat(float from, float to, float duration, std::function<void(float)> onValue) {

@@ -22,6 +22,12 @@ Tween DoRotate(Transform& transform, const Vector3& endEulerDegrees, float durat
 Tween DoLocalRotate(Transform& transform, const Quaternion& end, float duration);
 Tween DoLocalRotate(Transform& transform, const Vector3& endEulerDegrees, float duration);
 
+/// Shakes the local position about where it stands and comes back there: `vibrato` jolts a second, each
+/// up to `strength` far and turned by at most `randomness` degrees from the last; with `fadeOut` the
+/// jolts shrink towards the end.
+Tween DoShakePosition(Transform& transform, float duration, float strength = 1, int vibrato = 10,
+                      float randomness = 90, bool fadeOut = true);
+
 /// A number that belongs to nobody: `onValue` receives it each update, from `from` to `to`.
 Tween DoFloat(float from, float to, float duration, std::function<void(float)> onValue);
 

@@ -10,7 +10,9 @@ namespace ui {
 void RegisterVisibilityTypes() {
   using engine::TypeRegistry;
   using namespace TarnwickGames;
-  TypeRegistry::Component<CanvasGroupVisibility>("TarnwickGames.CanvasGroupVisibility");
+  auto& panel = TypeRegistry::Component<CanvasGroupVisibility>("TarnwickGames.CanvasGroupVisibility");
+  TypeRegistry::Method(panel, "Show", &CanvasGroupVisibility::Show);
+  TypeRegistry::Method(panel, "Hide", &CanvasGroupVisibility::Hide);
   TypeRegistry::Component<ComposeCanvasElementVisibilityController>(
       "TarnwickGames.ComposeCanvasElementVisibilityController");
   TypeRegistry::Component<RectTransformTween>("TarnwickGames.RectTransformTween");
