@@ -16,11 +16,11 @@ class Profile : public PersonalInfo {
   bool isLocal() const override { return m_Local; }
   std::string userId() const override { return m_Name; }
   std::string name() const override { return m_Name; }
-  std::shared_ptr<engine::Sprite> avatar() const override { return nullptr; }
-  std::shared_ptr<engine::Sprite> avatarFrame() const override { return nullptr; }
+  engine::Sprite* avatar() const override { return nullptr; }
+  engine::Sprite* avatarFrame() const override { return nullptr; }
   std::string countryCode() const override { return "US"; }
-  std::shared_ptr<engine::Sprite> nationalFlag() const override { return nullptr; }
-  float GetTotalNumOfPoints() const override { return m_Points; }
+  engine::Sprite* nationalFlag() const override { return nullptr; }
+  float GetTotalNumOfPoints() override { return m_Points; }
   void SetTotalNumOfPoints(float amount) override { m_Points = amount; }
 
  private:

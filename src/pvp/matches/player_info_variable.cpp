@@ -10,8 +10,8 @@ void PlayerInfoUI::ShowInfo() {
   std::shared_ptr<PersonalInfo> profile = contestant ? contestant->personalInfo() : nullptr;
   if (!profile) return;
   if (m_PlayerName) m_PlayerName->setText(profile->name());
-  if (m_AvatarImage) m_AvatarImage->setSprite(profile->avatar().get());
-  if (m_NationalFlagImage) m_NationalFlagImage->setSprite(profile->nationalFlag().get());
+  if (m_AvatarImage) m_AvatarImage->setSprite(profile->avatar());
+  if (m_NationalFlagImage) m_NationalFlagImage->setSprite(profile->nationalFlag());
 }
 
 void PlayerInfoUI::Serialize(engine::Archive& archive) {
