@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "pvp/arenas/register_arenas.h"
+#include "pvp/leaderboard/register_leaderboard.h"
 #include "pvp/profile/register_profile.h"
 
 namespace pvp {
@@ -13,6 +14,7 @@ void RegisterPvp() {
   engine::TypeRegistry::SetModule("pvp");
   RegisterArenaTypes();
   RegisterProfileTypes();
+  RegisterLeaderboardTypes();
 }
 
 }  // namespace pvp
