@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "pvp/arenas/register_arenas.h"
+#include "pvp/leaderboard/register_leaderboard.h"
 #include "pvp/profile/register_profile.h"
 
 namespace pvp {
@@ -11,8 +12,9 @@ void RegisterPvp() {
   if (registered) return;
   registered = true;
   engine::TypeRegistry::SetModule("pvp");
-  RegisterProfileTypes();
   RegisterArenaTypes();
+  RegisterProfileTypes();
+  RegisterLeaderboardTypes();
 }
 
 }  // namespace pvp
