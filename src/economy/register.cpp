@@ -2,7 +2,9 @@
 
 #include "economy/currency/register_currency.h"
 #include "economy/gacha/register_gacha.h"
+#include "economy/items/register_item_list_view.h"
 #include "economy/items/register_items.h"
+#include "economy/shop/register_shop.h"
 #include "economy/timed_rewards/register_timed_rewards.h"
 #include "engine/core/type_registry.h"
 
@@ -17,6 +19,8 @@ void RegisterEconomy() {
   RegisterCurrencyTypes();
   RegisterGachaTypes();
   RegisterTimedRewardTypes();
+  RegisterShopTypes();
+  RegisterItemListViewTypes();
 }
 
 }  // namespace economy
