@@ -219,7 +219,8 @@ void ItemCell::UpdateView() {
   ItemSO* item = m_ItemSO.get();
   if (!item) return;
   m_ThumbnailImage = &ItemSOHelper::CreateIconImage(*item, *m_ThumbnailImage);
-  if (engine::Image* badge = m_ThumbnailLock.get()) badge->setEnabled(!ItemSOHelper::IsUnlocked(*item));
+  if (engine::Image* badge = m_ThumbnailLock.get())
+    badge->sceneObject().SetActive(!ItemSOHelper::IsUnlocked(*item));
 }
 
 // --- the cursor ---

@@ -143,7 +143,9 @@ class ItemListViewTest : public testing_support::CanvasTest {
     const engine::Rect on = Rect(Cell(list, index).sceneObject()).WorldRect();
     Tap(on.center());
   }
-  bool BadgeShown(ItemListView& list, int index) { return Cell(list, index).m_ThumbnailLock->enabled(); }
+  bool BadgeShown(ItemListView& list, int index) {
+    return Cell(list, index).m_ThumbnailLock->sceneObject().activeSelf();
+  }
   std::string Highlighted(ItemListView& list, int index) {
     return Cell(list, index).sceneObject().GetComponent<Highlight>()->selected;
   }
