@@ -2,7 +2,10 @@
 
 #include "economy/currency/register_currency.h"
 #include "economy/gacha/register_gacha.h"
+#include "economy/items/register_item_list_view.h"
 #include "economy/items/register_items.h"
+#include "economy/shop/register_shop.h"
+#include "economy/timed_rewards/register_timed_rewards.h"
 #include "engine/core/type_registry.h"
 
 namespace economy {
@@ -15,6 +18,9 @@ void RegisterEconomy() {
   RegisterItemTypes();
   RegisterCurrencyTypes();
   RegisterGachaTypes();
+  RegisterTimedRewardTypes();
+  RegisterShopTypes();
+  RegisterItemListViewTypes();
 }
 
 }  // namespace economy

@@ -1,6 +1,7 @@
 #include "app/screens/register_screens.h"
 
 #include "app/screens/arena_so.h"
+#include "app/screens/shop_glue.h"
 #include "engine/core/type_registry.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterScreenTypes() {
   engine::TypeRegistry::SetModule("app");
   engine::TypeRegistry::Asset<ArenaSO>("app.ArenaSO");
   engine::TypeRegistry::Asset<TournamentSO>("app.TournamentSO");
+  RegisterShopGlueTypes();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/layout_rebuilder.h"
+#include "engine/canvas/localized_text.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/paged_scroll_rect.h"
 #include "engine/canvas/rect_transform.h"
@@ -57,6 +58,7 @@ void RegisterCanvas() {
   TypeRegistry::Component<CanvasGroup>("CanvasGroup");
   TypeRegistry::Component<Image>("Image");
   TypeRegistry::Component<RawImage>("RawImage");
+  TypeRegistry::Component<LocalizedText>("LocalizedText");
   TypeInfo& text = TypeRegistry::Component<Text>("Text");
   TypeInfo& richText = TypeRegistry::Component<RichText>("RichText");
   TypeRegistry::Component<Mask>("Mask");

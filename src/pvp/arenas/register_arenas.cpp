@@ -1,6 +1,5 @@
 #include "pvp/arenas/register_arenas.h"
 
-#include "economy/shop/shop_product_so.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/run_statics.h"
 #include "pvp/arenas/arena_variables.h"
@@ -51,8 +50,7 @@ void RegisterArenaTypes() {
   TypeRegistry::Asset<RPSCalculatorSO>("TarnwickGames.PvP.RPSCalculatorSO");
   TypeRegistry::Component<PVPAnalyticsEmitter>("PVPAnalyticsEmitter");
 
-  // The trophy road. Its milestones' rewards are shop products.
-  TypeRegistry::Asset<ShopProductSO>("ShopProductSO");
+  // The trophy road.
   TypeRegistry::Asset<TrophyRoadSO>("TarnwickGames.PvP.TrophyRoad.TrophyRoadSO");
   TypeRegistry::Component<TrophyRoadEntry>("TarnwickGames.PvP.TrophyRoad.TrophyRoad");
   framework::AddStaticReset(&TrophyRoadEntry::ResetStatics);

@@ -65,6 +65,7 @@ class VisibilityAnimationTest : public testing_support::WorldTest {
   Vector3 Scale(const SceneObject& object) const { return object.transform().localScale(); }
 
   std::vector<std::string> events;
+  int deactivations = 0;
   engine::CanvasGroup* group = nullptr;
   SceneObject* container = nullptr;
 };
@@ -155,12 +156,11 @@ TEST_F(VisibilityAnimationTest, ZoomingInAtOnceDuringAHideEndsShownWithoutTheHid
 TEST_F(VisibilityAnimationTest, TheSetActiveKindActsOncePerDirection) {
   SceneObject& object = SceneObject::Create("Badge");
   auto& animation = object.AddComponent<SetActiveVisibilityAnimation>();
-  int deactivations = 0;
   struct Counter : engine::Component {
     int* count = nullptr;
     void OnDisable() override { ++*count; }
   };
-  object.AddComponent<Counter>().count = &deactivations;
+  object.AddComponent<Counter>().count = &deactivations;  // the fixture's: it outlives the object
   animation.Hide();
   animation.Hide();
   EXPECT_FALSE(object.activeSelf());
