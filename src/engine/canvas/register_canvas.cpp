@@ -1,4 +1,5 @@
 #include "engine/canvas/register_canvas.h"
+#include "engine/canvas/ui_particle_system.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -56,6 +57,7 @@ void RegisterCanvas() {
   TypeRegistry::Component<CanvasGroup>("CanvasGroup");
   TypeRegistry::Component<Image>("Image");
   TypeRegistry::Component<RawImage>("RawImage");
+  TypeRegistry::Component<UIParticleSystem>("UIParticleSystem");
   TypeInfo& text = TypeRegistry::Component<Text>("Text");
   TypeInfo& richText = TypeRegistry::Component<RichText>("RichText");
   TypeRegistry::Component<Mask>("Mask");
