@@ -3,6 +3,7 @@
 #include "economy/currency/register_currency.h"
 #include "economy/gacha/register_gacha.h"
 #include "economy/items/register_items.h"
+#include "economy/pack_opening/register_pack_opening.h"
 #include "engine/core/type_registry.h"
 
 namespace economy {
@@ -15,6 +16,7 @@ void RegisterEconomy() {
   RegisterItemTypes();
   RegisterCurrencyTypes();
   RegisterGachaTypes();
+  RegisterPackOpeningTypes();
 }
 
 }  // namespace economy
