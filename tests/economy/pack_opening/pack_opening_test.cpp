@@ -11,10 +11,12 @@
 
 #include "app/interface_access.h"
 #include "economy/currency/currency_manager.h"
+#include "economy/gacha/abstract_pack.h"
 #include "economy/gacha/gacha_card_kinds.h"
 #include "economy/gacha/gacha_card_templates.h"
 #include "economy/gacha/gacha_item_so.h"
 #include "economy/gacha/gacha_pack.h"
+#include "economy/items/descriptive_modules.h"
 #include "economy/items/item_so_helper.h"
 #include "economy/pack_opening/card_controller.h"
 #include "economy/pack_opening/offer_new_bag_ui.h"
@@ -184,6 +186,10 @@ TEST_F(PackOpeningTest, APackIsGrantedAtOnceThenOpenedTapByTapAndItsCardsUnlockA
   EXPECT_EQ(State(), "CardFlyingUp");
   EXPECT_FALSE(Child("Unpack/Canvas/Skip").activeSelf());
   EXPECT_EQ(bagsOpened, 1);
+  engine::Animator& bag = *opening->PackInstance()->packAnimator;
+  EXPECT_FLOAT_EQ(bag.GetFloat("OpenSpeed"), 1);
+  Frames(6);  // past the animator's cross-fade
+  EXPECT_EQ(bag.GetCurrentStateName(0), "FirstOpen");
   const int groups = static_cast<int>(info.duplicateGachaCardsGroups.size());
   ASSERT_TRUE(RunUntil("ShowingCard"));
   const auto& first = info.duplicateGachaCardsGroups[0];
@@ -192,11 +198,14 @@ TEST_F(PackOpeningTest, APackIsGrantedAtOnceThenOpenedTapByTapAndItsCardsUnlockA
       " +" + std::to_string(
                  dynamic_cast<GachaSystem::Core::GachaCard_Currency&>(*first.representativeCard).Amount()))
       << "the money card comes first, without a title";
+  EXPECT_FLOAT_EQ(bag.GetFloat("OpenSpeed"), 3);
   TapScreen();  // too early: ignored, and not remembered
   Frames(50);
   EXPECT_EQ(State(), "ShowingCard");
   EXPECT_EQ(opening->RemainingItemAmount(), groups - 1);
   TapScreen();
+  Frames(6);
+  EXPECT_EQ(bag.GetCurrentStateName(0), "Open") << "a later card only shakes the open bag";
   TapThroughCards(groups - 1);
   EXPECT_EQ(bagsOpened, 1);
 
@@ -311,11 +320,13 @@ TEST_F(PackOpeningTest, ARequestDuringAnOpeningReplacesItAndAnEmptyOneEndsAtOnce
   Request({}, Packs({"Classic", "Classic"}));
   ASSERT_TRUE(RunUntil("WaitForOpen"));
   Tap("Unpack/Canvas/Skip");
+  Pack("Great")->GetModule<NameItemModule>()->setDisplayName("Great Pack");
   Request({}, Packs({"Great"}));
   EXPECT_EQ(opening->SubPackInfos().size(), 1u);
   EXPECT_EQ(opening->CurrentSubPackIndex(), 0);
   ASSERT_TRUE(RunUntil("WaitForOpen"));
   EXPECT_EQ(Text("Unpack/Canvas/PackName"), "Great Pack");
+  EXPECT_FALSE(Child("Unpack/Canvas/Free").activeSelf()) << "a name without a second part shows alone";
   EXPECT_TRUE(done.empty());
 
   Request(GachaCardList{}, std::vector<engine::Ref<GachaPack>>{});
