@@ -23,6 +23,11 @@ using Kestrune::Events::ObjectArray;
 
 // --- trigger events ---
 
+OpenPackAnimationSM::MouseClickEvent::~MouseClickEvent() {
+  if (OpenPackAnimationSM* opening = controller.get())
+    opening->OnMouseClicked.UnsubscribeAll(this, &MouseClickEvent::HandleMouseClicked);
+}
+
 void OpenPackAnimationSM::MouseClickEvent::Enable() {
   Event::Enable();
   if (controller) controller->OnMouseClicked.Subscribe(this, &MouseClickEvent::HandleMouseClicked);
@@ -40,6 +45,11 @@ void OpenPackAnimationSM::MouseClickEvent::HandleMouseClicked() {
 void OpenPackAnimationSM::MouseClickEvent::TriggerWithCallback() {
   Trigger();
   if (callback) callback();
+}
+
+OpenPackAnimationSM::SkipEvent::~SkipEvent() {
+  if (OpenPackAnimationSM* opening = controller.get())
+    opening->OnSkipButtonClicked.UnsubscribeAll(this, &SkipEvent::HandleSkipButtonClicked);
 }
 
 void OpenPackAnimationSM::SkipEvent::Enable() {

@@ -40,6 +40,8 @@ class OpenPackAnimationSM : public EditableStateMachine::EditableStateMachineCon
     engine::Ref<OpenPackAnimationSM> controller;
     std::function<void()> callback;  // run after the trigger; nothing sets it
 
+    /// An event that goes first leaves the opening's list.
+    ~MouseClickEvent() override;
     void Enable() override;
     void Disable() override;
 
@@ -54,6 +56,7 @@ class OpenPackAnimationSM : public EditableStateMachine::EditableStateMachineCon
     engine::Ref<OpenPackAnimationSM> controller;
     std::function<void()> callback;
 
+    ~SkipEvent() override;
     void Enable() override;
     void Disable() override;
 

@@ -132,6 +132,8 @@ class WaitForOpenToSummaryTransitionSO : public EditableStateMachine::Transition
 class OfferBagToCardFlyingUpEvent : public StateMachine::Event {
  public:
   engine::Ref<OfferNewBagUI> offerUI;
+  /// An event that goes first leaves the panel's list.
+  ~OfferBagToCardFlyingUpEvent() override { Disable(); }
   void Enable() override;
   void Disable() override;
 
@@ -146,6 +148,9 @@ class OfferBagToCardFlyingUpEvent : public StateMachine::Event {
 
 /// Fires when the offer is declined.
 class OfferBagToEndEvent : public OfferBagToCardFlyingUpEvent {
+ public:
+  ~OfferBagToEndEvent() override { Disable(); }
+
  protected:
   void Subscribe(OfferNewBagUI& panel) override;
   void Unsubscribe(OfferNewBagUI& panel) override;

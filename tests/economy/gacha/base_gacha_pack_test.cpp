@@ -360,3 +360,33 @@ TEST_F(BaseGachaPackTest, AuthoringDictionariesBecomeTablesInTheOrderOfFirstAppe
 }
 
 }  // namespace
+
+namespace {
+
+class BaseGachaPackDiagnosticsTest : public BaseGachaPackTest {};
+
+TEST_F(BaseGachaPackDiagnosticsTest, BalancingPrintsOneLineOfShares) {
+  Item("Knife", "Common");
+  Item("Scout", "Common");
+  auto pack = Pack(
+      "totalCardsCount: 2\nmoneyCardRngInfos: [{min: 5, max: 5, probability: 1}]\n"
+      "gearCardProbability: 1\ngearCardRngInfos: [{rarity: Common, probability: 1}]\n"
+      "gearTypeDropRateTables: [{dropRates: [{GearTypeManagerSO: Blades, gearDropRates: [{ItemSO: Knife, "
+      "probability: 1}]}]}]\n"
+      "characterDropRateTables: [{rarity: Common, dropRates: [{CharacterSO: Scout, probability: 0.25}]}]\n");
+  struct Case {
+    void (BaseGachaPack::*print)();
+    const char* line;
+  };
+  // The money card has no rarity module, so only the item cards share the hundred per cent.
+  for (const Case& c : {Case{&BaseGachaPack::PrintGeneratedCards, "GachaItemCard_Knife = 100.00% "},
+                        Case{&BaseGachaPack::PrintAdjustedCharacterDropRateTable, "Scout 25.00 /"},
+                        Case{&BaseGachaPack::PrintAdjustedGearDropRateTable, "Knife 100.00 /"}}) {
+    log.clear();
+    (pack.get()->*c.print)();
+    ASSERT_EQ(log.size(), 1u) << c.line;
+    EXPECT_EQ(log[0].message, c.line);
+  }
+}
+
+}  // namespace
