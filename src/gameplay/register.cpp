@@ -4,6 +4,7 @@
 #include "gameplay/behaviour/register_behaviour.h"
 #include "gameplay/characters/register_characters.h"
 #include "gameplay/input/register_input.h"
+#include "gameplay/levels/register_levels.h"
 #include "gameplay/weapons/register_weapons.h"
 
 namespace gameplay {
@@ -17,6 +18,7 @@ void RegisterGameplay() {
   RegisterCharacterTypes();
   RegisterWeaponTypes();
   RegisterInputTypes();
+  RegisterLevelsAndScreens();
 }
 
 }  // namespace gameplay
