@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "gameplay/behaviour/register_behaviour.h"
 #include "gameplay/characters/register_characters.h"
+#include "gameplay/guards/register_guards.h"
 #include "gameplay/input/register_input.h"
 #include "gameplay/weapons/register_weapons.h"
 
@@ -17,6 +18,7 @@ void RegisterGameplay() {
   RegisterCharacterTypes();
   RegisterWeaponTypes();
   RegisterInputTypes();
+  RegisterGuardTypes();
 }
 
 }  // namespace gameplay
