@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "gameplay/behaviour/register_behaviour.h"
 #include "gameplay/characters/register_characters.h"
+#include "gameplay/guards/register_guards.h"
 #include "gameplay/input/register_input.h"
 #include "gameplay/levels/register_levels.h"
 #include "gameplay/player/register_player.h"
@@ -20,6 +21,7 @@ void RegisterGameplay() {
   RegisterWeaponTypes();
   RegisterInputTypes();
   RegisterPlayerTypes();
+  RegisterGuardTypes();
   RegisterLevelsAndScreens();
 }
 
