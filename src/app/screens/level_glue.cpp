@@ -50,6 +50,15 @@ void LevelNavigation::OnDestroy() {
   if (m_Instance.valid()) m_Instance.Remove();
 }
 
+void LevelsOwnNavigation::OnCreate() {
+  m_AutoBakeBefore = engine::NavMesh::autoBakeOnSceneLoad();
+  engine::NavMesh::setAutoBakeOnSceneLoad(false);
+  // A bake of no layers takes out the scene's mesh that the load may have made.
+  engine::NavMesh::Bake(0, 0);
+}
+
+void LevelsOwnNavigation::OnDestroy() { engine::NavMesh::setAutoBakeOnSceneLoad(m_AutoBakeBefore); }
+
 void LoopTracer::Serialize(engine::Archive& archive) {
   archive.Field("m_Extent", m_Extent);
   archive.Field("m_Period", m_Period);
@@ -83,6 +92,7 @@ void RegisterLevelGlue() {
   TypeRegistry::SetModule("app");
   TypeRegistry::Component<FollowCamera>("app.FollowCamera");
   TypeRegistry::Component<LevelNavigation>("app.LevelNavigation");
+  TypeRegistry::Component<LevelsOwnNavigation>("app.LevelsOwnNavigation");
   TypeRegistry::Component<LoopTracer>("app.LoopTracer");
   TypeRegistry::Component<LoadSceneWhenLoaded>("app.LoadSceneWhenLoaded");
 }

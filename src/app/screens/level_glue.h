@@ -54,6 +54,17 @@ class LevelNavigation : public engine::Component {
   engine::NavMeshDataInstance m_Instance;
 };
 
+/// In a scene whose levels bake their own meshes: while it lives the scene bakes none of its own, which
+/// would take in the level that happens to be loaded and keep it after that level has gone.
+class LevelsOwnNavigation : public engine::Component {
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  bool m_AutoBakeBefore = true;
+};
+
 /// Moves its interface rectangle along a figure of eight around its parent's centre.
 class LoopTracer : public engine::Component {
  public:
