@@ -14,7 +14,8 @@
 // type is added, and children with a template child's name override that child.
 // References: "path/of/asset" (or "path#Name" inside a file of several assets) names an asset; a text
 // starting with "/" names an object of the same tree by its path from the root ("/Body/Gun"), and "."
-// the object itself; the field's type picks the component on that object.
+// the object itself; the field's type picks the component on that object, the first of its type unless
+// the path ends in "#N" for the N-th ("/Guard#2").
 
 #include <filesystem>
 #include <functional>

@@ -139,6 +139,38 @@ TEST_F(ContentLoaderTest, ASceneObjectMayReferToOneListedAfterIt) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(ContentLoaderTest, AReferenceEndingInANumberPicksThatComponentOfItsType) {
+  WriteGame();
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - name: Pair\n"
+        "    components:\n"
+        "      - {type: Mover, steps: 1, partner: /Pair#2}\n"
+        "      - {type: Mover, steps: 2, partner: /Pair}\n");
+  Content::Open(folder.path());
+  ASSERT_NE(Scenes::LoadSceneNow("Main"), nullptr);
+  std::vector<Mover*> movers = SceneObject::Find("Pair")->GetComponents<Mover>();
+  ASSERT_EQ(movers.size(), 2u);
+  EXPECT_EQ(movers[0]->partner.get(), movers[1]);
+  EXPECT_EQ(movers[1]->partner.get(), movers[0]) << "without a number, the first";
+
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - name: Pair\n"
+        "    components:\n"
+        "      - {type: Mover, partner: /Pair#3}\n"
+        "      - {type: Mover}\n");
+  Content::Close();
+  Content::Open(folder.path());
+  const std::vector<std::string> errors = Content::Check();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("main.yaml:5: the object 'Pair' has only 2 of the field's type"),
+            std::string::npos)
+      << errors[0];
+}
+
 TEST_F(ContentLoaderTest, AssetsLoadOnceAndACopyOfALiveObjectKeepsItsInnerReferences) {
   WriteGame();
   Content::Open(folder.path());
