@@ -11,7 +11,9 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/scene_manager.h"
+#include "framework/data/pref_variables.h"
 #include "gameplay/screens/loading_ui.h"
+#include "gameplay/screens/state_ui_controller.h"
 
 namespace app {
 
@@ -77,11 +79,41 @@ void LoopTracer::OnFrame() {
 void LoadSceneWhenLoaded::Serialize(engine::Archive& archive) {
   archive.Field("m_LoadingUI", m_LoadingUI);
   archive.Field("m_Scene", m_Scene);
+  archive.Field("m_FirstTimeScene", m_FirstTimeScene);
+  archive.Field("m_FirstTimeDone", m_FirstTimeDone);
+}
+
+SceneName LoadSceneWhenLoaded::Destination() const {
+  PPrefBoolVariable* done = m_FirstTimeDone.get();
+  return done && !done->value() ? m_FirstTimeScene : m_Scene;
 }
 
 void LoadSceneWhenLoaded::OnCreate() {
   m_LoadingUI->OnFakeLoadingFinish.Subscribe(
-      this, [this] { TarnwickGames::GameManagement::SceneManager::LoadScene(m_Scene); });
+      this, [this] { TarnwickGames::GameManagement::SceneManager::LoadScene(Destination()); });
+}
+
+void FinishTutorialOnFlowEnd::Serialize(engine::Archive& archive) {
+  archive.Field("m_ScreenController", m_ScreenController);
+  archive.Field("m_TutorialDone", m_TutorialDone);
+  archive.Field("m_NextScene", m_NextScene);
+}
+
+void FinishTutorialOnFlowEnd::OnCreate() {
+  m_ScreenController->EndFlowAction.Subscribe(this, &FinishTutorialOnFlowEnd::HandleFlowEnded);
+}
+
+void FinishTutorialOnFlowEnd::OnDestroy() {
+  if (DVStateUIController* screens = m_ScreenController.get())
+    screens->EndFlowAction.Unsubscribe(this, &FinishTutorialOnFlowEnd::HandleFlowEnded);
+}
+
+void FinishTutorialOnFlowEnd::HandleFlowEnded() {
+  if (m_Leaving) return;
+  m_Leaving = true;
+  // Stored before the load, so that quitting during it still starts the next run past the tutorial.
+  m_TutorialDone->setValue(true);
+  TarnwickGames::GameManagement::SceneManager::LoadScene(m_NextScene);
 }
 
 void RegisterLevelGlue() {
@@ -95,6 +127,7 @@ void RegisterLevelGlue() {
   TypeRegistry::Component<LevelsOwnNavigation>("app.LevelsOwnNavigation");
   TypeRegistry::Component<LoopTracer>("app.LoopTracer");
   TypeRegistry::Component<LoadSceneWhenLoaded>("app.LoadSceneWhenLoaded");
+  TypeRegistry::Component<FinishTutorialOnFlowEnd>("app.FinishTutorialOnFlowEnd");
 }
 
 }  // namespace app

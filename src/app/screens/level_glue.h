@@ -1,7 +1,8 @@
 #pragma once
 // What the game's content needs around its levels that no game class does: a camera that follows the
 // player, a navigation mesh baked from each level as it is made, the finger of the drag hint tracing its
-// loop, and the splash handing over to the main scene once its loading bar has filled.
+// loop, the splash handing over to the tutorial or the main scene once its loading bar has filled, and
+// the tutorial handing over to the main scene once it has been won.
 
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@
 namespace engine {
 class Transform;
 }
+class DVStateUIController;
 class LoadingUI;
+class PPrefBoolVariable;
 
 namespace app {
 
@@ -80,10 +83,14 @@ class LoopTracer : public engine::Component {
   float m_Time = 0;
 };
 
-/// Loads a scene once a loading bar has finished.
+/// Loads a scene once a loading bar has finished: the first-time scene while the flag that says it has
+/// been done is false, the scene otherwise (and always, without a flag).
 class LoadSceneWhenLoaded : public engine::Component {
  public:
   void Serialize(engine::Archive& archive) override;
+
+  /// The scene that the bar leads to now.
+  SceneName Destination() const;
 
  protected:
   void OnCreate() override;
@@ -91,6 +98,28 @@ class LoadSceneWhenLoaded : public engine::Component {
  private:
   engine::Ref<LoadingUI> m_LoadingUI;
   SceneName m_Scene = SceneName::MainScene;
+  SceneName m_FirstTimeScene = SceneName::FTUEScene;
+  engine::Ref<PPrefBoolVariable> m_FirstTimeDone;
+};
+
+/// In the tutorial's scene: once the screens after the won tutorial have finished (its reward collected),
+/// stores that the tutorial is done and loads the scene that follows it. A loss replays instead, and
+/// never gets here.
+class FinishTutorialOnFlowEnd : public engine::Component {
+ public:
+  void Serialize(engine::Archive& archive) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void HandleFlowEnded();
+
+  engine::Ref<DVStateUIController> m_ScreenController;
+  engine::Ref<PPrefBoolVariable> m_TutorialDone;
+  SceneName m_NextScene = SceneName::MainScene;
+  bool m_Leaving = false;
 };
 
 /// Registers the glue with the content.

@@ -1,7 +1,8 @@
-// The level screen of the game's own content, played by the real program at 9:16 and 9:21: the main
-// screen waits with its hint, the first level is cleared with the development key and won at its exit,
-// the end panel pays its reward and the second level follows; nothing leaves the screen, nothing is
-// logged as an error, and the level is reported started and completed.
+// The level screen of the game's own content, played by the real program at 9:16 and 9:21 once the
+// tutorial is out of the way (cleared with the development key and won at its exit): the main screen
+// waits with its hint, the first level is cleared with the development key and won at its exit, the end
+// panel pays its reward and the second level follows; nothing leaves the screen, nothing is logged as an
+// error, and the level is reported started and completed.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,12 @@ using Objects = std::map<std::string, nlohmann::json>;
 std::string Drag(int frames) {
   return "press 270 300\nwait 2\nmove 270 450\nwait " + std::to_string(frames) + "\nrelease\nwait 5\n";
 }
+
+// The tutorial by the development key: play starts, the guards fall, the walk to the exit stops on the
+// rug while the tutorial shows the knife, goes on with a new drag, and the reward is collected.
+const std::string kTutorialByKey = "wait 320\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" +
+                                   Drag(150) + "wait 240\n" + Drag(300) +
+                                   "wait 100\ntap Screens/Game Over/Win/Next\nwait 200\n";
 
 class LevelScreenPlaythroughTest : public testing_support::WorldTest {
  protected:
@@ -83,7 +90,7 @@ TEST_F(LevelScreenPlaythroughTest, TheFirstLevelIsWonPaidAndFollowedByTheSecond)
     SCOPED_TRACE(size);
     fs::remove_all(folder / "data");
     const std::vector<std::string> lines =
-        Run("wait 200\ndump\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) +
+        Run(kTutorialByKey + "dump\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) +
                 "wait 100\ndump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
             size);
     ASSERT_EQ(status, 0) << errors;
