@@ -109,6 +109,8 @@ void BossCardUIManager::Serialize(engine::Archive& archive) {
 void BossCardUIManager::OnStart() {
   m_CanvasGroupVisibility->HideImmediately();
   m_NewBossAcceptButton->transform().setLocalScale(engine::Vector3(0));
+  // A button shrunk to nothing can still be hit; it takes no press until the contract has been paid.
+  m_NewBossAcceptButton->setInteractable(false);
   InitBossCard();
   m_NewBossAcceptButton->onClick.Subscribe(this, &BossCardUIManager::HandleNewBossAccept);
   m_CanvasGroupVisibility->onEndShow.Subscribe(this, &BossCardUIManager::HandleOnShowComplete);
@@ -178,9 +180,11 @@ void BossCardUIManager::HandleCardFinished() {
     screens::PlaySFX(SFX::NewContract);
   }
   engine::DoScale(m_NewBossAcceptButton->transform(), 1.0f, k_AcceptPopDuration);
+  m_NewBossAcceptButton->setInteractable(true);
 }
 
 void BossCardUIManager::HandleNewBossAccept() {
+  m_NewBossAcceptButton->setInteractable(false);
   m_NewBossAcceptButton->transform().setLocalScale(engine::Vector3(0));
   OnUIFinishAction.Raise();
   m_CanvasGroupVisibility->Hide();
