@@ -101,11 +101,11 @@ TEST_F(FTUEControllerTest, TheStepsComeInOrderAndEachIsReportedOnce) {
   EXPECT_TRUE(reports->heard.empty()) << "the loading bar is still filling";
   Frames(60);
   EXPECT_EQ(reports->heard, Words{"0 Control"});
-  EXPECT_FALSE(Shown("Pointers/Rug"));
+  EXPECT_FALSE(Shown("Pointers/Rug Pointer"));
 
   DragUp(1);
   EXPECT_EQ(reports->heard, (Words{"0 Control", "1 Control", "0 Camouflage"}));
-  EXPECT_TRUE(Shown("Pointers/Rug"));
+  EXPECT_TRUE(Shown("Pointers/Rug Pointer"));
   Lift();
 
   NPCBehaviorTree* before = Guard(0)->sceneObject().GetComponents<NPCBehaviorTree>().at(0);
@@ -115,7 +115,7 @@ TEST_F(FTUEControllerTest, TheStepsComeInOrderAndEachIsReportedOnce) {
   HideOnTheRug();
   EXPECT_EQ(reports->heard.back(), "0 Kill");
   // The joystick and the player's control are gone while the camera shows the knife.
-  EXPECT_FALSE(Shown("Pointers/Rug"));
+  EXPECT_FALSE(Shown("Pointers/Rug Pointer"));
   EXPECT_FALSE(before->enabled());
   EXPECT_TRUE(after->enabled());
   EXPECT_FALSE(Joystick().enabled());
@@ -128,7 +128,7 @@ TEST_F(FTUEControllerTest, TheStepsComeInOrderAndEachIsReportedOnce) {
   EXPECT_FALSE(Shown("Weapon Box"));
   Frames(60);
   EXPECT_TRUE(Shown("Weapon Box"));
-  EXPECT_TRUE(Shown("Pointers/Weapon"));
+  EXPECT_TRUE(Shown("Pointers/Weapon Pointer"));
   Frames(48);
   EXPECT_EQ(camera->priority(), 0);
   EXPECT_FALSE(Player()->IsControllable());
@@ -144,14 +144,14 @@ TEST_F(FTUEControllerTest, TheStepsComeInOrderAndEachIsReportedOnce) {
   ASSERT_NE(Player()->WeaponRecord(), nullptr);
   EXPECT_EQ(Player()->WeaponRecord()->assetPath(), "items/weapons/knife");
   EXPECT_FALSE(Shown("Weapon Box"));
-  EXPECT_FALSE(Shown("Pointers/Weapon"));
+  EXPECT_FALSE(Shown("Pointers/Weapon Pointer"));
   EXPECT_TRUE(Shown("Hints/Reach To Kill"));
-  EXPECT_TRUE(Shown("Guards/Guard 1/Pointer"));
+  EXPECT_TRUE(Shown("Guards/Guard 1/Guard Pointer"));
 
   Guard(1)->OnCharacterDefeated.Raise(*Guard(1));
   Frames(1);
   EXPECT_FALSE(Shown("Hints/Reach To Kill")) << "any guard will do";
-  EXPECT_FALSE(Shown("Guards/Guard 1/Pointer"));
+  EXPECT_FALSE(Shown("Guards/Guard 1/Guard Pointer"));
   EXPECT_FALSE(Shown("Hints/Kill All"));
   Guard(0)->OnCharacterDefeated.Raise(*Guard(0));
   Frames(1);
@@ -170,7 +170,7 @@ TEST_F(FTUEControllerTest, ADoneTutorialShowsAndReportsNothingButStillHidesItsLa
   HideOnTheRug();
   Frames(240);
   EXPECT_TRUE(reports->heard.empty());
-  EXPECT_FALSE(Shown("Pointers/Rug"));
+  EXPECT_FALSE(Shown("Pointers/Rug Pointer"));
   EXPECT_FALSE(Shown("Weapon Box"));
   EXPECT_TRUE(Player()->IsControllable());
   EXPECT_TRUE(Joystick().enabled());
@@ -186,14 +186,14 @@ TEST_F(FTUEControllerTest, AReplayAfterADeathGoesOnWithoutABarToWaitFor) {
   Frames(120);
   DragUp(10);
   Lift();
-  EXPECT_TRUE(Shown("Pointers/Rug"));
+  EXPECT_TRUE(Shown("Pointers/Rug Pointer"));
   Player()->OnCharacterDefeated.Raise(*Player());
   Frames(40);
   SceneObject::Find("Screens/Game Over/Lose/Replay")->GetComponent<engine::Button>()->Press();
   Frames(30);
-  ASSERT_FALSE(Shown("Pointers/Rug")) << "a new tutorial level";
+  ASSERT_FALSE(Shown("Pointers/Rug Pointer")) << "a new tutorial level";
   DragUp(1);
-  EXPECT_TRUE(Shown("Pointers/Rug")) << "the filled bar is not waited for again";
+  EXPECT_TRUE(Shown("Pointers/Rug Pointer")) << "the filled bar is not waited for again";
   Lift();
   EXPECT_EQ(reports->heard, (Words{"0 Control", "1 Control", "0 Camouflage"})) << "nothing twice";
 
@@ -204,7 +204,7 @@ TEST_F(FTUEControllerTest, AReplayAfterADeathGoesOnWithoutABarToWaitFor) {
   SceneObject::Find("Screens/Game Over/Lose/Replay")->GetComponent<engine::Button>()->Press();
   Frames(30);
   DragUp(1);
-  EXPECT_TRUE(Shown("Pointers/Rug"));
+  EXPECT_TRUE(Shown("Pointers/Rug Pointer"));
   Lift();
 }
 

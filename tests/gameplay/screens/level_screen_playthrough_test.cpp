@@ -1,8 +1,9 @@
 // The level screen of the game's own content, played by the real program at 9:16 and 9:21 once the
 // tutorial is out of the way (cleared with the development key and won at its exit): the main screen
-// waits with its hint, the first level is cleared with the development key and won at its exit, the end
-// panel pays its reward and the second level follows; nothing leaves the screen, nothing is logged as an
-// error, and the level is reported started and completed.
+// waits with its hint and the track towards the first boss, the first level is cleared with the
+// development key and won at its exit, the track ticks it off, the end panel pays its reward and the
+// second level follows; nothing leaves the screen, nothing is logged as an error, and the level is
+// reported started and completed.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -91,7 +92,7 @@ TEST_F(LevelScreenPlaythroughTest, TheFirstLevelIsWonPaidAndFollowedByTheSecond)
     fs::remove_all(folder / "data");
     const std::vector<std::string> lines =
         Run(kTutorialByKey + "dump\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) +
-                "wait 100\ndump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
+                "wait 200\ndump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
             size);
     ASSERT_EQ(status, 0) << errors;
     std::vector<std::string> dumps;
@@ -105,7 +106,7 @@ TEST_F(LevelScreenPlaythroughTest, TheFirstLevelIsWonPaidAndFollowedByTheSecond)
     EXPECT_EQ(waiting.at("MainScene:HUD/Main/Hint/Label")["text"], "DRAG TO MOVE");
     EXPECT_TRUE(waiting.count("MainScene:HUD/Settings"));
     EXPECT_FALSE(waiting.count("MainScene:HUD/Play")) << "the counter waits for play";
-    EXPECT_FALSE(waiting.count("MainScene:HUD/Track")) << "no boss lies ahead";
+    EXPECT_TRUE(waiting.count("MainScene:HUD/Track/Container/Boss/Portrait")) << "the first boss lies ahead";
 
     const Objects won = Visible(dumps[1], height);
     ASSERT_TRUE(won.count("MainScene:Screens/Game Over/Win/Reward/Amount"));
