@@ -154,6 +154,17 @@ void BossCardUIManager::MakeCurrent(BossCardUI* card) {
 
 void BossCardUIManager::SetBossEliminated() {
   CustomLevelController* level = screens::FindLoadedLevel();
+  // Normally the card on top is this level's boss. After a run that ended between a boss's win and its
+  // contract, the top card is that earlier boss; the boss just beaten is the one paid, and the earlier
+  // card waits for its own level to be won again.
+  if (level && level->IsBossLevel()) {
+    for (const engine::Ref<BossCardUI>& card : m_BossCards) {
+      if (card && card->BossSkinSO() == level->BossSkinSO() && card.get() != m_CurrentBossCard.get()) {
+        card->transform().SetAsLastSibling();
+        MakeCurrent(card.get());
+      }
+    }
+  }
   if (m_CurrentBossInfo && !ItemSOHelper::IsUnlocked(*m_CurrentBossInfo) && level && level->IsBossLevel()) {
     m_CanvasGroupVisibility->Show();
     return;
@@ -175,8 +186,10 @@ void BossCardUIManager::HandleOnShowComplete() {
 void BossCardUIManager::HandleCardFinished() {
   if (m_CurrentBossCard.get() != m_BossCards.front().get()) {
     // Its object stays in the container, shrunk to nothing.
-    m_BossCards.pop_back();
+    std::erase_if(m_BossCards,
+                  [this](const engine::Ref<BossCardUI>& card) { return card == m_CurrentBossCard; });
     MakeCurrent(m_BossCards.back().get());
+    m_BossCards.back()->transform().SetAsLastSibling();
     screens::PlaySFX(SFX::NewContract);
   }
   engine::DoScale(m_NewBossAcceptButton->transform(), 1.0f, k_AcceptPopDuration);
