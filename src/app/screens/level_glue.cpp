@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
 #include "engine/content/data_asset.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -93,25 +94,30 @@ void LoadSceneWhenLoaded::OnCreate() {
       this, [this] { TarnwickGames::GameManagement::SceneManager::LoadScene(Destination()); });
 }
 
-void FinishTutorialOnFlowEnd::Serialize(engine::Archive& archive) {
+void TutorialExit::Serialize(engine::Archive& archive) {
+  archive.Field("m_RewardButton", m_RewardButton);
   archive.Field("m_ScreenController", m_ScreenController);
   archive.Field("m_TutorialDone", m_TutorialDone);
   archive.Field("m_NextScene", m_NextScene);
 }
 
-void FinishTutorialOnFlowEnd::OnCreate() {
-  m_ScreenController->EndFlowAction.Subscribe(this, &FinishTutorialOnFlowEnd::HandleFlowEnded);
+void TutorialExit::OnCreate() {
+  m_RewardButton->onClick.Subscribe(this, &TutorialExit::HandleRewardCollected);
+  m_ScreenController->EndFlowAction.Subscribe(this, &TutorialExit::HandleFlowEnded);
 }
 
-void FinishTutorialOnFlowEnd::OnDestroy() {
+void TutorialExit::OnDestroy() {
+  if (engine::Button* button = m_RewardButton.get())
+    button->onClick.Unsubscribe(this, &TutorialExit::HandleRewardCollected);
   if (DVStateUIController* screens = m_ScreenController.get())
-    screens->EndFlowAction.Unsubscribe(this, &FinishTutorialOnFlowEnd::HandleFlowEnded);
+    screens->EndFlowAction.Unsubscribe(this, &TutorialExit::HandleFlowEnded);
 }
 
-void FinishTutorialOnFlowEnd::HandleFlowEnded() {
+void TutorialExit::HandleRewardCollected() { m_TutorialDone->setValue(true); }
+
+void TutorialExit::HandleFlowEnded() {
   if (m_Leaving) return;
   m_Leaving = true;
-  // Stored before the load, so that quitting during it still starts the next run past the tutorial.
   m_TutorialDone->setValue(true);
   TarnwickGames::GameManagement::SceneManager::LoadScene(m_NextScene);
 }
@@ -127,7 +133,7 @@ void RegisterLevelGlue() {
   TypeRegistry::Component<LevelsOwnNavigation>("app.LevelsOwnNavigation");
   TypeRegistry::Component<LoopTracer>("app.LoopTracer");
   TypeRegistry::Component<LoadSceneWhenLoaded>("app.LoadSceneWhenLoaded");
-  TypeRegistry::Component<FinishTutorialOnFlowEnd>("app.FinishTutorialOnFlowEnd");
+  TypeRegistry::Component<TutorialExit>("app.TutorialExit");
 }
 
 }  // namespace app

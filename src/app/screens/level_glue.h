@@ -16,8 +16,9 @@
 #include "framework/core/scene_codes.h"
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
 class DVStateUIController;
 class LoadingUI;
 class PPrefBoolVariable;
@@ -102,10 +103,10 @@ class LoadSceneWhenLoaded : public engine::Component {
   engine::Ref<PPrefBoolVariable> m_FirstTimeDone;
 };
 
-/// In the tutorial's scene: once the screens after the won tutorial have finished (its reward collected),
-/// stores that the tutorial is done and loads the scene that follows it. A loss replays instead, and
-/// never gets here.
-class FinishTutorialOnFlowEnd : public engine::Component {
+/// In the tutorial's scene: the press that collects the won tutorial's reward stores that the tutorial is
+/// done, so that the reward is paid once even when the run ends while its coins fly; once the screens
+/// after it have finished, the scene that follows the tutorial loads. A loss replays instead.
+class TutorialExit : public engine::Component {
  public:
   void Serialize(engine::Archive& archive) override;
 
@@ -114,8 +115,10 @@ class FinishTutorialOnFlowEnd : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void HandleRewardCollected();
   void HandleFlowEnded();
 
+  engine::Ref<engine::Button> m_RewardButton;
   engine::Ref<DVStateUIController> m_ScreenController;
   engine::Ref<PPrefBoolVariable> m_TutorialDone;
   SceneName m_NextScene = SceneName::MainScene;
