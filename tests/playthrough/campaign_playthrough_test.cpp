@@ -69,8 +69,9 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
   testing_support::PlayerScript script([&player] { return player.Next(); });
   std::istream in(&script);
   std::ostringstream out;
-  ASSERT_EQ(Run(in, out), 0) << errors.str();
+  const int status = Run(in, out);
   for (const engine::LogEntry& error : Errors()) ADD_FAILURE() << error.message;
+  ASSERT_EQ(status, 0) << errors.str();
 
   const auto& record = player.record();
   std::vector<std::string> campaign = {"Tutorial"};
