@@ -4,6 +4,8 @@
 #include "pvp/arenas/register_arenas.h"
 #include "pvp/leaderboard/register_leaderboard.h"
 #include "pvp/profile/register_profile.h"
+#include "pvp/scene/scene_glue.h"
+#include "pvp/trophy_road/register_trophy_road_views.h"
 
 namespace pvp {
 
@@ -15,6 +17,8 @@ void RegisterPvp() {
   RegisterArenaTypes();
   RegisterProfileTypes();
   RegisterLeaderboardTypes();
+  RegisterTrophyRoadViewTypes();
+  RegisterSceneGlueTypes();
 }
 
 }  // namespace pvp
