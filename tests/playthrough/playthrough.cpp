@@ -13,6 +13,16 @@ namespace {
 
 const std::filesystem::path kSource = DUSKVANE_SOURCE_DIR;
 
+/// The name a scene file gives its scene (its "scene:" line).
+std::string SceneNameIn(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const std::regex named("^scene: (.+)$");
+  std::smatch match;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_match(line, match, named)) return match[1];
+  return file.stem().string();
+}
+
 }  // namespace
 
 std::vector<std::string> PlaythroughTest::Outcome::Lines() const {
@@ -27,7 +37,8 @@ void PlaythroughTest::TearDown() {
   WorldTest::TearDown();
 }
 
-void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& firstScene) {
+void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& firstScene,
+                                 const std::vector<std::string>& gameScenes) {
   namespace fs = std::filesystem;
   const fs::path game = kSource / "content";
   fs::create_directories(content);
@@ -37,6 +48,11 @@ void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& 
   }
   fs::copy(kSource / "tests/playthrough/fixtures" / fixture, content,
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const std::string& scene : gameScenes) {
+    fs::create_directories(content / "scenes");
+    fs::copy_file(game / "scenes" / (scene + ".yaml"), content / "scenes" / (scene + ".yaml"),
+                  fs::copy_options::overwrite_existing);
+  }
 
   // The game's tags and layers stay; only the list of scenes is the fixture's.
   std::ifstream in(game / "project.yaml");
@@ -45,15 +61,18 @@ void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& 
   const std::string text = project.str();
   const std::regex scenes("^scenes: .*$", std::regex::multiline);
   ASSERT_TRUE(std::regex_search(text, scenes)) << "the game's project lists its scenes on one line";
-  std::ofstream(content / "project.yaml") << std::regex_replace(text, scenes, "scenes: [" + firstScene + "]");
+  std::string listed = firstScene;
+  for (const std::string& scene : gameScenes)
+    listed += ", " + SceneNameIn(game / "scenes" / (scene + ".yaml"));
+  std::ofstream(content / "project.yaml") << std::regex_replace(text, scenes, "scenes: [" + listed + "]");
 }
 
-PlaythroughTest::Outcome PlaythroughTest::RunScript(const std::string& script) {
+PlaythroughTest::Outcome PlaythroughTest::RunScript(const std::string& script, const std::string& now) {
   const std::filesystem::path file = folder / "script.txt";
   std::ofstream(file) << script;
-  const std::vector<std::string> arguments = {
-      "duskvane", "--content",   content.string(), "--data-dir", data.string(), "--headless",
-      "--script", file.string(), "--seed",         "7",          "--now",       "2026-01-31T10:00:00"};
+  const std::vector<std::string> arguments = {"duskvane",    "--content",  content.string(), "--data-dir",
+                                              data.string(), "--headless", "--script",       file.string(),
+                                              "--seed",      "7",          "--now",          now};
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::istringstream in;

@@ -25,10 +25,13 @@ class PlaythroughTest : public WorldTest {
   void TearDown() override;
 
   /// Copies the game's content without its scenes, then the fixture folder of tests/playthrough/fixtures
-  /// over it; the project starts with `firstScene`.
-  void UseFixture(const std::string& fixture, const std::string& firstScene);
-  /// Runs the program headless on the content and the data folder with `script`.
-  Outcome RunScript(const std::string& script);
+  /// over it; the project starts with `firstScene`. The game's own scenes named in `gameScenes` are kept
+  /// and listed after it.
+  void UseFixture(const std::string& fixture, const std::string& firstScene,
+                  const std::vector<std::string>& gameScenes = {});
+  /// Runs the program headless on the content and the data folder with `script`, the clock starting at
+  /// `now` (local time).
+  Outcome RunScript(const std::string& script, const std::string& now = "2026-01-31T10:00:00");
   /// Calls `hook` at that phase of every run.
   void OnStartup(engine::StartupPhase phase, std::function<void()> hook);
 
