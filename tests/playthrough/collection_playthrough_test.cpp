@@ -195,8 +195,8 @@ TEST_F(CollectionPlaythroughTest, APackBoughtAndTappedThroughUnlocksAndUpgradesA
   Steps second;
   second.Check([&] { EXPECT_EQ(Now(), opened) << "kept over the restart"; })
       .Do("wait 10\ntap Canvas/Pages/Collection/Tabs/Gear\nwait 30\n")
-      .Check([&] { EXPECT_FALSE(Active(kGear + "Grid/" + item + "/Lock")) << "unlocked"; })
-      .Do("tap " + kGear + "Grid/" + item + "\nwait 2\n")
+      .Check([&] { EXPECT_FALSE(Active(kGear + "Scroll/Grid/" + item + "/Lock")) << "unlocked"; })
+      .Do("tap " + kGear + "Scroll/Grid/" + item + "\nwait 2\n")
       .Check([&] {
         EXPECT_EQ(Text(kGear + std::string("Panel/Details/Progress/Cards")),
                   std::to_string(opened.cards[item]) + "/2 CARDS");
@@ -252,34 +252,34 @@ TEST_F(CollectionPlaythroughTest, APackBoughtAndTappedThroughUnlocksAndUpgradesA
 TEST_F(CollectionPlaythroughTest, EachItemOffersWhatGetsItAndABossSkinOffersNothing) {
   const std::string details = "Panel/Details/";
   Steps steps;
-  steps.Do("wait 10\ntap " + kSkins + "Grid/Crimson Warden\nwait 2\n")
+  steps.Do("wait 10\ntap " + kSkins + "Scroll/Grid/Crimson Warden\nwait 2\n")
       .Check([&] {
         EXPECT_TRUE(Active(kSkins + details + "Locked"));
         EXPECT_FALSE(Active(kSkins + details + "Unlock"));
         EXPECT_FALSE(Active(kSkins + details + "Video"));
       })
-      .Do("tap " + kSkins + "Grid/Agent\nwait 2\n")
+      .Do("tap " + kSkins + "Scroll/Grid/Agent\nwait 2\n")
       .Check([&] { EXPECT_TRUE(Active(kSkins + details + "InUse")); })
-      .Do("tap Canvas/Pages/Collection/Tabs/Weapons\nwait 30\ntap " + kWeapons + "Grid/Gun\nwait 2\n")
+      .Do("tap Canvas/Pages/Collection/Tabs/Weapons\nwait 30\ntap " + kWeapons + "Scroll/Grid/Gun\nwait 2\n")
       .Check([&] { EXPECT_EQ(Text(kWeapons + details + "Unlock/Label"), "UNLOCK  40 <sprite name=gem>"); })
       .Do("tap " + kWeapons + details + "Unlock\nwait 20\n")
       .Check([&] {
         EXPECT_TRUE(Active(kWeapons + details + "Unlock")) << "10 gems do not pay 40";
         EXPECT_FALSE(Shown("Canvas/Exchange")) << "gems buy money only";
       })
-      .Do("tap " + kWeapons + "Grid/Katana\nwait 2\ntap " + kWeapons + details + "Unlock\nwait 2\n")
+      .Do("tap " + kWeapons + "Scroll/Grid/Katana\nwait 2\ntap " + kWeapons + details + "Unlock\nwait 2\n")
       .Check([&] {
         EXPECT_EQ(CurrencyManager::Instance()->Balance(CurrencyType::Standard), 0) << "300 for the katana";
         EXPECT_EQ(engine::PlayerPrefs::GetString("WeaponInUse"), "5c1e9a30-weapon-katana") << "and worn";
         EXPECT_TRUE(Active(kWeapons + details + "InUse"));
-        EXPECT_FALSE(Active(kWeapons + "Grid/Katana/Lock"));
+        EXPECT_FALSE(Active(kWeapons + "Scroll/Grid/Katana/Lock"));
       })
-      .Do("tap " + kWeapons + "Grid/Shuriken\nwait 2\n")
+      .Do("tap " + kWeapons + "Scroll/Grid/Shuriken\nwait 2\n")
       .While([&] { return Active(kWeapons + details + "Video"); },
              "key R down\ntap " + kWeapons + details + "Video\nkey R up\nwait 2\n", 3)
       .Check([&] {
         EXPECT_EQ(engine::PlayerPrefs::GetString("WeaponInUse"), "5c1e9a30-weapon-shuriken");
-        EXPECT_FALSE(Active(kWeapons + "Grid/Shuriken/Lock"));
+        EXPECT_FALSE(Active(kWeapons + "Scroll/Grid/Shuriken/Lock"));
       });
   Outcome run = Play(steps);
   ASSERT_EQ(run.status, 0) << run.err;

@@ -91,7 +91,10 @@ std::optional<GachaCardList> DVGachaCardGenerator::Generate(ShopProductSO* produ
     }
   }
   for (const auto& [item, amount] : InOrder(product->generalItems)) {
-    if (!item) continue;
+    if (!item) {
+      Report(*product, "The product " + product->name() + " names an item that is gone");
+      continue;
+    }
     const int count = CountOf(amount);
     if (auto* gachaItem = dynamic_cast<GachaItemSO*>(item.get())) {
       for (int i = 0; i < count; ++i) {
@@ -112,7 +115,11 @@ std::optional<GachaCardList> DVGachaCardGenerator::Generate(ShopProductSO* produ
   }
   for (const auto& [counter, amount] : InOrder(product->consumableItems)) {
     const int count = CountOf(amount);
-    if (!counter || count <= 0) continue;
+    if (count <= 0) continue;
+    if (!counter) {
+      Report(*product, "The product " + product->name() + " names a counter that is gone");
+      continue;
+    }
     const std::optional<PvPBoosterType> booster = BoosterStoredIn(*templates, counter.get());
     if (!booster) {
       Report(*product,

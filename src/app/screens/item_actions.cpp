@@ -9,6 +9,7 @@
 #include "economy/items/item_so_helper.h"
 #include "economy/items/requirement.h"
 #include "economy/shop/currency_exchange_popup_ui.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "engine/core/scene_object.h"
 #include "framework/events/game_event_handler.h"
@@ -24,6 +25,8 @@ void DVItemActionsUI::Serialize(engine::Archive& archive) {
   archive.Field("m_LevelText", m_LevelText);
   archive.Field("m_CardsText", m_CardsText);
   archive.Field("m_Details", m_Details);
+  archive.Field("m_Hint", m_Hint);
+  archive.Field("m_Preview", m_Preview);
   archive.Field("m_Progress", m_Progress);
   archive.Field("m_UnlockButton", m_UnlockButton);
   archive.Field("m_PriceText", m_PriceText);
@@ -103,7 +106,10 @@ void DVItemActionsUI::OnLateFrame() {
 
 void DVItemActionsUI::Draw(const Look& look) {
   Show(m_Details, look.item != nullptr);
+  Show(m_Hint, look.item == nullptr);
+  if (m_Preview) Show(&m_Preview->sceneObject(), look.item != nullptr);
   if (!look.item) return;
+  if (m_Preview) ItemSOHelper::CreateIconImage(*look.item, *m_Preview);
   Write(m_NameText, ItemSOHelper::GetDisplayName(*look.item));
   Show(m_Progress, look.upgradable);
   if (look.upgradable) {

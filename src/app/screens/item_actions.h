@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 }  // namespace engine
 namespace TarnwickGames::Monetization {
@@ -25,13 +26,13 @@ class ItemSO;
 
 namespace app {
 
-/// Follows the selection of its list and shows, for the picked item: the name; whether it is in use; the
-/// level and the cards towards the next one when it is owned and upgrades; the price button while it is
-/// locked and priced, the video button while it is locked and unlocks by videos, the upgrade button while it
-/// is owned and below its last level (usable once the cards are there), or, for a locked item that nothing
-/// here gets, the locked note. An item unlocked here is then picked again through the list, so that the list
-/// takes it as owned (and, with auto-use, puts it in use). A price short of money opens the exchange popup
-/// for what is missing.
+/// Follows the selection of its list and shows, for the picked item: its picture and name; whether it is
+/// in use; the level and the cards towards the next one when it is owned and upgrades; the price button while
+/// it is locked and priced, the video button while it is locked and unlocks by videos, the upgrade button
+/// while it is owned and below its last level (usable once the cards are there), or, for a locked item that
+/// nothing here gets, the locked note. An item unlocked here is then picked again through the list, so that
+/// the list takes it as owned (and, with auto-use, puts it in use). A price short of money opens the exchange
+/// popup for what is missing.
 class DVItemActionsUI : public engine::Component {
  public:
   using TextAdapter = Kestrune::GUI::TextAdapter;
@@ -73,6 +74,8 @@ class DVItemActionsUI : public engine::Component {
   TextAdapter m_LevelText;                      // "{value}": the level
   TextAdapter m_CardsText;                      // "{value}": cards owned / cards for the next level
   engine::Ref<engine::SceneObject> m_Details;   // shown while an item is picked
+  engine::Ref<engine::SceneObject> m_Hint;      // shown while none is
+  engine::Ref<engine::Image> m_Preview;         // the picked item's picture, large
   engine::Ref<engine::SceneObject> m_Progress;  // the level and cards, for items that upgrade
   engine::Ref<engine::Button> m_UnlockButton;
   TextAdapter m_PriceText;  // "{value}": the price with its currency's icon
