@@ -94,6 +94,16 @@ bool Sees(const NPCCharacterController& guard, const Vector3& at) {
                                    engine::QueryTriggerInteraction::Ignore);
 }
 
+const engine::Collider* NearestCover(const Scene& scene, const Vector3& at) {
+  const engine::Collider* cover = nullptr;
+  float nearest = 1e9f;
+  for (const engine::Collider* candidate : scene.covers) {
+    const float distance = Distance(candidate->ClosestPoint(at), at);
+    if (distance < nearest) nearest = distance, cover = candidate;
+  }
+  return cover;
+}
+
 /// The next corner of the way from `from` to `to` on the level's floor, or `to` itself.
 Vector3 Toward(const Vector3& from, const Vector3& to) {
   engine::NavMeshPath path;
@@ -159,6 +169,17 @@ void LevelPlayer::NoteLevelEnd() {
 }
 
 std::string LevelPlayer::Next() {
+  // With DUSKVANE_PLAYER_SHOTS set to a folder, a screenshot every second of play goes there.
+  static const char* shots = std::getenv("DUSKVANE_PLAYER_SHOTS");
+  std::string shot;
+  if (shots && m_Record.frames / 60 != m_LastShot) {
+    m_LastShot = m_Record.frames / 60;
+    shot = fmt::format("screenshot {}/{:05d}.png\n", shots, m_Record.frames);
+  }
+  return shot + Respond();
+}
+
+std::string LevelPlayer::Respond() {
   NoteLevelEnd();
   if (m_Record.frames >= m_Options.frameBudget || int(m_Record.won.size()) >= m_Options.stopAfterWins)
     return Lift(1) + "quit\n";
@@ -241,7 +262,19 @@ std::string LevelPlayer::Decide() {
 
   const Vector3 guardAt = target->transform().position();
   if (nearest < kStrikeReach * 1.6f) {
-    // Within reach: face it; the weapon strikes by itself.
+    // Within reach: out of any cover first (the weapon does not strike from it), then face the guard;
+    // the weapon strikes by itself.
+    if (player.IsCamouflage()) {
+      // Hidden from a guard that walks this way: let it pass and strike at its back. One that stands
+      // and looks about is struck at once, before the hiding wears off.
+      const Vector2 facing = Unit(Flat(target->transform().forward()));
+      const bool walking = target == m_LastTarget && Distance(guardAt, m_LastTargetAt) > 0.03f;
+      m_LastTargetAt = guardAt;
+      m_LastTarget = target;
+      if (walking && glm::dot(facing, Unit(Flat(at - guardAt))) > 0.3f) return Steer(Vector2(0), kTick);
+      if (const engine::Collider* cover = NearestCover(scene, at))
+        return Steer(Unit(Flat(at - cover->ClosestPoint(at))), kTick);
+    }
     return Steer(Unit(Flat(guardAt - at)) * 0.6f, kTick);
   }
   // Come up from behind the guard.
@@ -266,13 +299,9 @@ std::string LevelPlayer::Decide() {
     return Steer(Vector2(0), kTick);
   }
   // Seen or about to be: into the nearest cover, pushing against it.
-  const engine::Collider* cover = nullptr;
-  float coverDistance = 3.0f;
-  for (const engine::Collider* candidate : scene.covers) {
-    const float distance = Distance(candidate->ClosestPoint(at), at);
-    if (distance < coverDistance) coverDistance = distance, cover = candidate;
-  }
-  if (cover) return Steer(Unit(Flat(cover->ClosestPoint(at) - at)), kTick);
+  if (const engine::Collider* cover = NearestCover(scene, at);
+      cover && Distance(cover->ClosestPoint(at), at) < 3)
+    return Steer(Unit(Flat(cover->ClosestPoint(at) - at)), kTick);
   // No cover near: back away from the guard that looks this way.
   return Steer(Unit(Flat(at - guardAt)), kTick);
 }

@@ -49,6 +49,7 @@ class LevelPlayer {
   std::string Lift(int frames);
   std::string Wait(int frames);
   std::optional<std::string> TapPanelButton();
+  std::string Respond();
   std::string PlayLevel();
   std::string Decide();
   void NoteLevelEnd();
@@ -62,6 +63,9 @@ class LevelPlayer {
   bool m_Losing = false;
   int m_HideFrames = 0;
   std::string m_Trace;
+  int m_LastShot = -1;
+  engine::Vector3 m_LastTargetAt{0, 0, 0};
+  const void* m_LastTarget = nullptr;  // compared only
 };
 
 /// A script that the player writes as the program reads it.
