@@ -4,7 +4,6 @@
 #include "pvp/arenas/register_arenas.h"
 #include "pvp/leaderboard/register_leaderboard.h"
 #include "pvp/profile/register_profile.h"
-#include "pvp/scene/scene_glue.h"
 #include "pvp/trophy_road/register_trophy_road_views.h"
 
 namespace pvp {
@@ -18,7 +17,6 @@ void RegisterPvp() {
   RegisterProfileTypes();
   RegisterLeaderboardTypes();
   RegisterTrophyRoadViewTypes();
-  RegisterSceneGlueTypes();
 }
 
 }  // namespace pvp

@@ -1,7 +1,8 @@
 // The PvP meta-game played through the real program on the game's PvP scene and a stand-in main scene
-// that holds what the main screen places: the medal chest pays on the first visit, the road opens by
-// itself on the way back, a reward is claimed through the pack opening and stays claimed after a
-// restart, and a day later the chest pays again, the bots have moved and the second arena unlocks.
+// that holds what the main screen places: a new player stands past the board's cap, the medal chest
+// pays, the road opens by itself on the way back, a reward is claimed through the pack opening and stays
+// claimed after a restart, and a day later the chest is full again, the bots have moved and the second
+// arena unlocks.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_registry.h"
 #include "playthrough/playthrough.h"
-#include "pvp/product_cards.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ class PvPVisitTest : public testing_support::PlaythroughTest {
  protected:
   void SetUp() override {
     PlaythroughTest::SetUp();
-    engine::TypeRegistry::Component<testing_support::ProductCards>("Tests.ProductCards");
     UseFixture("pvp_visit", "MainScene", {"pvp"});
   }
 
@@ -76,46 +74,53 @@ class PvPVisitTest : public testing_support::PlaythroughTest {
 TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGood) {
   std::string script =
       "wait 30\ndump\n"
-      "tap HUD/Main/PvPButtons/PvP\nwait 240\ndump\n"
+      "tap HUD/Main/PvPButtons/PvP\nwait 60\ndump\n"
+      "tap Canvas/Chest/Ready/Collect\nwait 30\ndump\n"
       "tap Canvas/Header/Back\nwait 30\ndump\n"
       "wait 300\ndump\n";
   script += std::string("tap ") + kFirstReward + "Right/Claim\nwait 5\ndump\n";
-  // The opening: the money's card drops, then the knight's, then the summary.
-  for (int tap = 0; tap < 3; ++tap) script += "wait 70\ntap PackOpening/Unpack/Canvas/FullScreen\n";
+  // The opening: the money's card drops, then the scout's, then the summary.
+  for (int tap = 0; tap < 3; ++tap)
+    script += "wait 70\ntap GameManager/PackOpening/Unpack/Canvas/FullScreen\n";
   script += "wait 30\ndump\n";
   const Outcome first = RunScript(script);
   ASSERT_EQ(first.status, 0) << first.err << first.out;
   ExpectCleanLog(first);
   const std::vector<nlohmann::json> dumps = Dumps(first);
-  ASSERT_EQ(dumps.size(), 6u);
+  ASSERT_EQ(dumps.size(), 7u);
 
   auto objects = Objects(dumps[0]);
   EXPECT_EQ(objects["HUD/Main/PvPButtons/TrophyRoad/Medals"]["text"], "0 <sprite name=medal>");
   EXPECT_FALSE(objects.contains("HUD/Main/PvPButtons/TrophyRoad/Badge")) << "nothing to claim";
   EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], false);
 
+  // A new player stands last of 261, past the board's cap, with the chest full.
   const nlohmann::json& pvp = dumps[1];
-  EXPECT_EQ(pvp["prefs"]["Currency.Medal"], "100") << "the chest is full on the first visit";
+  EXPECT_EQ(SectionRanks(pvp), (std::vector<std::string>{"#200", "#200+", "#200+"}));
   objects = Objects(pvp);
-  EXPECT_EQ(SectionRanks(pvp), (std::vector<std::string>{"#185", "#186", "#187"}));
-  EXPECT_EQ(objects["Canvas/Chest/Timer"]["text"], "Full again in 07h59m57s");
+  EXPECT_TRUE(objects.contains("Canvas/Chest/Ready/Collect"));
   const std::vector<std::string> boardBefore = BoardMedals(pvp);
   ASSERT_EQ(boardBefore.size(), 20u);
 
-  objects = Objects(dumps[2]);
-  EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], true) << "opened by itself";
+  const nlohmann::json& collected = dumps[2];
+  EXPECT_EQ(collected["prefs"]["Currency.Medal"], "100");
+  objects = Objects(collected);
+  EXPECT_EQ(objects["Canvas/Chest/Waiting/Timer"]["text"], "Full again in 08h00m00s");
 
   objects = Objects(dumps[3]);
+  EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], true) << "opened by itself";
+
+  objects = Objects(dumps[4]);
   EXPECT_EQ(objects[std::string(kFirstReward) + "Right/Claim"]["interactable"], true);
   EXPECT_EQ(RewardSide(objects), "Left");
 
-  const nlohmann::json& opening = dumps[4];
+  const nlohmann::json& opening = dumps[5];
   objects = Objects(opening);
   EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], false) << "hidden for the opening";
   EXPECT_EQ(opening["prefs"]["Currency.Standard"], "350") << "200 and the chest's 150, granted at once";
   EXPECT_EQ(opening["prefs"]["UnlockableItemModule_gacha-moss-scout"], "1");
 
-  objects = Objects(dumps[5]);
+  objects = Objects(dumps[6]);
   EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], true) << "back after the opening";
   EXPECT_EQ(RewardSide(objects), "Right") << "claimed";
   EXPECT_EQ(objects[std::string(kFirstReward) + "Right/Claim"]["interactable"], false);
@@ -123,8 +128,8 @@ TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGoo
   // The next day: the claim has stayed, the chest is full again, the bots have played.
   const Outcome second = RunScript(
       "wait 30\ndump\ntap HUD/Main/PvPButtons/TrophyRoad\nwait 60\ndump\n"
-      "tap TrophyRoad/Screen/Header/Close\nwait 10\ntap HUD/Main/PvPButtons/PvP\nwait 240\ndump\n"
-      "tap Canvas/Header/Back\nwait 400\ndump\n",
+      "tap TrophyRoad/Screen/Header/Close\nwait 10\ntap HUD/Main/PvPButtons/PvP\nwait 60\ndump\n"
+      "tap Canvas/Chest/Ready/Collect\nwait 30\ntap Canvas/Header/Back\nwait 400\ndump\n",
       "2026-02-01T10:00:00");
   ASSERT_EQ(second.status, 0) << second.err << second.out;
   ExpectCleanLog(second);
@@ -136,13 +141,13 @@ TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGoo
   objects = Objects(later[1]);
   EXPECT_EQ(RewardSide(objects), "Right") << "claimed for good";
 
-  EXPECT_EQ(later[2]["prefs"]["Currency.Medal"], "200");
   EXPECT_NE(BoardMedals(later[2]), boardBefore) << "a day of fights";
-  EXPECT_NE(later[2]["prefs"].value("UnlockableItemModule_arena-ember-docks", ""), "1")
-      << "not yet: on the way back";
+  EXPECT_TRUE(Objects(later[2]).contains("Canvas/Chest/Ready/Collect")) << "full again";
+  EXPECT_NE(later[2]["prefs"].value("UnlockableItemModule_arena-ember-docks", ""), "1");
 
   const nlohmann::json& back = later[3];
-  EXPECT_EQ(back["prefs"]["UnlockableItemModule_arena-ember-docks"], "1");
+  EXPECT_EQ(back["prefs"]["Currency.Medal"], "200");
+  EXPECT_EQ(back["prefs"]["UnlockableItemModule_arena-ember-docks"], "1") << "unlocked on the way back";
   objects = Objects(back);
   EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], true);
   EXPECT_TRUE(objects.contains(std::string(kRoad) + "Section 2/Rows/Row/Reward/Right/Claim"));

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "economy/currency/currency_so.h"
-#include "economy/timed_rewards/time_based_reward_so.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/content/content.h"
@@ -28,9 +27,6 @@ class LeaderboardBoardTest : public testing_support::WorldTest {
     WorldTest::SetUp();
     engine::Content::Open(std::string(DUSKVANE_SOURCE_DIR) + "/content");
     medal = dynamic_cast<CurrencySO*>(engine::Content::FindAsset("economy/medal"));
-    // The chest was emptied just now: the medals stay what each case sets.
-    auto* chest = dynamic_cast<TimeBasedRewardSO*>(engine::Content::FindAsset("pvp/medal_chest"));
-    chest->SetLastRewardTime(chest->Now());
   }
   void TearDown() override {
     engine::World::Reset();

@@ -1,6 +1,6 @@
 #pragma once
 // The trophy road's screens on the game's own content: its road, arenas, items, chests and templates,
-// the currency bar for the wallet, and a card generator with a product step so that rewards have cards.
+// the currency bar for the wallet, and the game's card generator, which gives rewards their cards.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/screens/card_generator.h"
 #include "economy/currency/currency_so.h"
 #include "economy/gacha/gacha_item_so.h"
 #include "economy/items/item_so_helper.h"
@@ -20,7 +21,6 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "pvp/arenas/pvp_arena_so.h"
-#include "pvp/product_cards.h"
 #include "pvp/trophy_road/trophy_road_so.h"
 #include "pvp/trophy_road/trophy_road_ui.h"
 #include "support/world.h"
@@ -47,10 +47,9 @@ class RoadViewTest : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    engine::TypeRegistry::Component<ProductCards>("Tests.ProductCards");
     engine::Content::Open(std::string(DUSKVANE_SOURCE_DIR) + "/content");
     engine::Instantiate(*engine::Content::FindTemplate("templates/economy/currency_bar"));
-    auto& cards = engine::SceneObject::Create("Cards").AddComponent<ProductCards>();
+    auto& cards = engine::SceneObject::Create("Cards").AddComponent<app::DVGachaCardGenerator>();
     cards.SetCardTemplates(dynamic_cast<GachaSystem::Core::GachaCardTemplates*>(
         engine::Content::FindAsset("economy/gacha/card_templates")));
     medal = dynamic_cast<CurrencySO*>(engine::Content::FindAsset("economy/medal"));
