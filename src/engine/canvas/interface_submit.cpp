@@ -125,9 +125,10 @@ void InterfaceDrawList::SubmitImmediateLabels() {
 
 void InterfaceDrawList::Submit() {
   if (s_Pages.size() > size_t(GlyphAtlas::PageCount())) s_Pages.clear();  // the atlas was cleared
+  const Camera* mainCamera = Camera::main();
   for (const CanvasBatch& batch : Build()) {
     const bool world = batch.renderMode == RenderMode::WorldSpace;
-    const Camera* camera = world ? Camera::main() : nullptr;
+    const Camera* camera = world ? mainCamera : nullptr;
     if (world && !camera) continue;
     // World-space canvases draw beneath the screen's, whatever their sorting order.
     const int layer = world ? std::numeric_limits<int>::min() : batch.sortingOrder;
