@@ -5,6 +5,7 @@
 #include "gameplay/characters/register_characters.h"
 #include "gameplay/guards/register_guards.h"
 #include "gameplay/input/register_input.h"
+#include "gameplay/player/register_player.h"
 #include "gameplay/weapons/register_weapons.h"
 
 namespace gameplay {
@@ -18,6 +19,7 @@ void RegisterGameplay() {
   RegisterCharacterTypes();
   RegisterWeaponTypes();
   RegisterInputTypes();
+  RegisterPlayerTypes();
   RegisterGuardTypes();
 }
 

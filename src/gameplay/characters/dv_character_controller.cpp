@@ -174,6 +174,8 @@ void DVCharacterController::HandleOnAnimEventTrigger(const AnimationEventTrigger
 void DVCharacterController::InitWeapon() {
   WeaponItemSO* record = m_WeaponSO.get();
   if (!record) return;
+  // A weapon handed over again replaces the one in hand rather than joining it.
+  if (Weapon* held = m_CurrentUsingWeapon.get()) engine::Destroy(&held->sceneObject());
   engine::Animator* animator = m_Animator.get();
   engine::Transform* hand =
       animator ? animator->GetBoneTransform(engine::HumanBodyBones::RightHand) : nullptr;

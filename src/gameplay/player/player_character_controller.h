@@ -22,7 +22,6 @@ class LevelController;
 }  // namespace TarnwickGames
 class CharacterCamouflageController;
 class CircleLineRenderer;
-class CustomLevelController;
 class ItemManagerSO;
 class OnCollisionCallback;
 class OnTriggerCallback;
@@ -84,6 +83,7 @@ class PlayerCharacterController : public DVCharacterController {
   bool m_IsControllable = false;
   engine::Ref<CharacterCamouflageController> m_CamouflageController;
   engine::Ref<CircleLineRenderer> m_DetectPerimeterCircular;
-  engine::Ref<CustomLevelController> m_LevelController;
+  engine::Ref<TarnwickGames::LevelController>
+      m_LevelController;  // the CustomLevelController above the player
   engine::Vector3 m_RecentHitVelocity{0, 0, 0};
 };

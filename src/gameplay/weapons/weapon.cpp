@@ -9,7 +9,9 @@
 #include "engine/render/particle_system.h"
 #include "gameplay/characters/dv_character_controller.h"
 #include "gameplay/characters/extension_methods.h"
+#include "gameplay/characters/level_lookup.h"
 #include "gameplay/characters/template_instance.h"
+#include "gameplay/levels/level_controller.h"
 #include "gameplay/weapons/particle_stop_action_callback.h"
 #include "gameplay/weapons/weapon_projectile.h"
 #include "ui/audio/sound_manager.h"
@@ -49,7 +51,8 @@ engine::Ref<engine::ParticleSystem> Weapon::MakeEffect(const std::string& prefab
 
 void Weapon::InitWeapon(WeaponItemSO& weaponItemSO, engine::Transform& originTransform,
                         int bulletInteractableMask, int opponentLayer, AnimationEventTrigger* trigger) {
-  m_LevelController.reset();  // flying things live at the root of the scene they were made in
+  TarnwickGames::LevelController* level = gameplay::FindLevelController(nullptr);
+  m_LevelController = level ? &level->transform() : nullptr;
   m_WeaponItemSO = weaponItemSO;
   m_BaseForwardDirection = originTransform;
   m_WeaponSFX = weaponItemSO.WeaponSFX;

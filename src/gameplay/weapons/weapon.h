@@ -90,6 +90,7 @@ class Weapon : public engine::Component {
   bool m_IsWeaponBurst = false;
   int m_OpponentLayer = 0;
   engine::Ref<engine::ParticleSystem> muzzleVFX;
-  engine::Ref<engine::Transform> m_LevelController;  // the level's transform: home of flying things
+  engine::Ref<engine::Transform>
+      m_LevelController;  // the level's transform: projectiles and effects live under it
   SFX m_WeaponSFX = SFX::WP, m_WeaponHitSFX = SFX::StabHit;
 };

@@ -1,6 +1,7 @@
 // The detection ring's shape, the game's extension methods and the weapon-stat lookups.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/scene_object.h"
@@ -21,12 +22,12 @@ namespace Ext = Duskvane::ExtensionMethods;
 class CircleTest : public gameplay_testing::GameplayTest {};
 
 TEST_F(CircleTest, TheRingHasTheFewestSegmentsThatStayWithinACentimetreOfTheArc) {
-  InstantiationScope* scope = new InstantiationScope();
+  auto scope = std::make_unique<InstantiationScope>();  // the ring wakes with its fields set
   SceneObject& ring = SceneObject::Create("Ring");
   LineRenderer& line = ring.AddComponent<LineRenderer>();
   CircleLineRenderer& circle = ring.AddComponent<CircleLineRenderer>();
   gameplay_testing::Author(circle, "lineRenderer: '@Ring'\nplainMaterial: materials/characters/ring_plain");
-  delete scope;
+  scope.reset();
   struct Case {
     float radius;
     int points;
