@@ -1,5 +1,6 @@
 #include "app/register_all.h"
 
+#include "app/screens/level_glue.h"
 #include "economy/register.h"
 #include "engine/register.h"
 #include "framework/register.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   economy::RegisterEconomy();
   gameplay::RegisterGameplay();
   pvp::RegisterPvp();
+  RegisterLevelGlue();
 }
 
 }  // namespace app

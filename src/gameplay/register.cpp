@@ -5,6 +5,7 @@
 #include "gameplay/characters/register_characters.h"
 #include "gameplay/guards/register_guards.h"
 #include "gameplay/input/register_input.h"
+#include "gameplay/levels/register_levels.h"
 #include "gameplay/player/register_player.h"
 #include "gameplay/weapons/register_weapons.h"
 
@@ -21,6 +22,7 @@ void RegisterGameplay() {
   RegisterInputTypes();
   RegisterPlayerTypes();
   RegisterGuardTypes();
+  RegisterLevelsAndScreens();
 }
 
 }  // namespace gameplay
