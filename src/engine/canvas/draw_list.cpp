@@ -98,7 +98,7 @@ std::vector<DrawnGraphic> GraphicsInDrawOrder() {
   return out;
 }
 
-const std::vector<CanvasBatch>& InterfaceDrawList::Build() {
+const std::vector<CanvasBatch>& InterfaceDrawList::Build(bool worldSpace) {
   // The quads' storage of the last build is handed to the new batches: a steady interface allocates
   // nothing from frame to frame.
   static std::vector<std::vector<InterfaceQuad>> spareQuads;
@@ -109,6 +109,7 @@ const std::vector<CanvasBatch>& InterfaceDrawList::Build() {
   }
   s_Batches.clear();
   for (Canvas* canvas : BatchCanvases()) {
+    if (!worldSpace && canvas->renderMode() == RenderMode::WorldSpace) continue;
     graphics.clear();
     Collect(canvas->transform(), *canvas, true, graphics);
     CanvasBatch& batch = s_Batches.emplace_back();

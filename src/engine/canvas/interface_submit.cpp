@@ -125,8 +125,9 @@ void InterfaceDrawList::SubmitImmediateLabels() {
 
 void InterfaceDrawList::Submit() {
   if (s_Pages.size() > size_t(GlyphAtlas::PageCount())) s_Pages.clear();  // the atlas was cleared
+  // World-space canvases are drawn as the main camera sees them: without one there is nothing to build.
   const Camera* mainCamera = Camera::main();
-  for (const CanvasBatch& batch : Build()) {
+  for (const CanvasBatch& batch : Build(mainCamera != nullptr)) {
     const bool world = batch.renderMode == RenderMode::WorldSpace;
     const Camera* camera = world ? mainCamera : nullptr;
     if (world && !camera) continue;
