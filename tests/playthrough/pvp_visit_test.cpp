@@ -22,7 +22,7 @@ class PvPVisitTest : public testing_support::PlaythroughTest {
  protected:
   void SetUp() override {
     PlaythroughTest::SetUp();
-    UseFixture("pvp_visit", "MainScene", {"pvp"});
+    UseGameScenes("MainScene");
   }
 
   /// Each dump of a run's output, in order.
