@@ -108,15 +108,36 @@ void Override(Node& base, const Node& object) {
       for (const Node& component : value.items()) {
         const Node* type = component.Find("type");
         if (!type) component.Fail("a component needs a type");
+        // "Type#N" names the N-th component of the type, and adds it where the tree has one fewer.
+        std::string typeName = type->AsString();
+        int nth = 0;
+        if (const size_t hash = typeName.rfind('#'); hash != std::string::npos) {
+          const std::string digits = typeName.substr(hash + 1);
+          if (digits.empty() || digits.size() > 3 ||
+              digits.find_first_not_of("0123456789") != std::string::npos)
+            type->Fail(fmt::format("'{}' is no type and number", typeName));
+          nth = std::stoi(digits);
+          typeName.resize(hash);
+        }
         Node* existing = nullptr;
+        int seen = 0;
         for (Node& c : components->items()) {
           const Node* t = c.Find("type");
-          if (t && t->scalar() == type->AsString()) existing = &c;
+          if (!t || t->scalar() != typeName) continue;
+          ++seen;
+          if (nth == 0 || seen == nth) existing = &c;
         }
         if (existing) {
-          for (const auto& [field, fieldValue] : component.entries()) existing->Set(field, fieldValue);
+          for (const auto& [field, fieldValue] : component.entries()) {
+            if (field != "type") existing->Set(field, fieldValue);
+          }
+        } else if (nth == 0 || nth == seen + 1) {
+          Node added = component;
+          added.Set("type", Node::Scalar(typeName, false, type->location()));
+          components->Append(std::move(added));
         } else {
-          components->Append(component);
+          type->Fail(fmt::format("the tree has {} of '{}', so '{}' cannot be added", seen, typeName,
+                                 type->AsString()));
         }
       }
     } else if (key == "children") {
