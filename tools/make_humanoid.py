@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's humanoid: a flat-shaded low-poly figure with a skeleton of humanoid bones and its
-clips, as content/models/humanoid.glb. Standard library only; run it again after a change and commit
-the output with it.
+clips, as content/models/humanoid.glb, and the same figure with headgear (humanoid_cap.glb,
+humanoid_hood.glb, humanoid_hat.glb) whose gear is a sixth material after the five of the plain one.
+Standard library only; run it again after a change and commit the output with it.
 
 glTF space: right-handed, +y up, the figure faces +z, so its left side is +x. Every part of the body
 is rigid on one bone (weight 1), which keeps the faceted look when limbs bend.
@@ -75,6 +76,27 @@ PARTS = [
     box("Head", "Skin", (-0.02, 0.02), (0.12, 0.15), (1.6, 1.66)),  # the nose shows which way it faces
 ] + LEFT_PARTS + [mirrored(p) for p in LEFT_PARTS]
 
+# Headgear on the head bone, in the material "Gear"; each variant is written as humanoid_<name>.glb.
+VARIANTS = {
+    # A flat cap with its peak to the front.
+    "cap": [
+        box("Head", "Gear", (-0.125, 0.125), (-0.135, 0.105), (1.75, 1.85), (0.92, 0.92)),
+        box("Head", "Gear", (-0.11, 0.11), (0.09, 0.22), (1.75, 1.78)),
+    ],
+    # A hood over the hair and a mask over the lower face, up to the nose.
+    "hood": [
+        box("Head", "Gear", (-0.13, 0.13), (-0.14, 0.1), (1.66, 1.86), (0.85, 0.9)),
+        box("Head", "Gear", (-0.135, 0.135), (-0.145, 0.095), (1.52, 1.66)),
+        box("Head", "Gear", (-0.115, 0.115), (0.09, 0.16), (1.53, 1.635)),
+    ],
+    # A wide-brimmed hat.
+    "hat": [
+        box("Head", "Gear", (-0.23, 0.23), (-0.23, 0.23), (1.76, 1.79)),
+        box("Head", "Gear", (-0.125, 0.125), (-0.125, 0.125), (1.79, 1.95), (0.85, 0.85)),
+    ],
+}
+GEAR = ("Gear", (0.15, 0.15, 0.18))
+
 
 def sub(a, b):
     return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
@@ -104,9 +126,9 @@ def part_faces(part):
     ]
 
 
-def build_primitives():
+def build_primitives(parts):
     prims = {}
-    for part in PARTS:
+    for part in parts:
         bone, material = part[0], part[1]
         p = prims.setdefault(material, {"pos": [], "nrm": [], "joint": [], "idx": []})
         for quad in part_faces(part):
@@ -311,7 +333,7 @@ def bounds(points):
     return [[min(p[i] for p in points) for i in range(3)], [max(p[i] for p in points) for i in range(3)]]
 
 
-def build():
+def build(parts=PARTS, materials=MATERIALS):
     w = Writer()
     nodes = []
     for name, parent, head in BONES:
@@ -326,8 +348,9 @@ def build():
     nodes.append({"name": "Body", "mesh": 0, "skin": 0})
 
     primitives = []
-    for m, (material, _) in enumerate(MATERIALS):
-        p = build_primitives().get(material)
+    prims = build_primitives(parts)
+    for m, (material, _) in enumerate(materials):
+        p = prims.get(material)
         if not p:
             continue
         flat = lambda rows: [c for row in rows for c in row]
@@ -374,7 +397,7 @@ def build():
         "meshes": [{"name": "Body", "primitives": primitives}],
         "materials": [{"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color) + [1.0],
                                                                "metallicFactor": 0.0, "roughnessFactor": 0.9}}
-                      for name, color in MATERIALS],
+                      for name, color in materials],
         "skins": [{"name": "Humanoid", "skeleton": BONE_INDEX["Hips"], "joints": list(range(len(BONES))),
                    "inverseBindMatrices": ibm}],
         "animations": animations,
@@ -394,9 +417,13 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "models", "humanoid.glb")
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "wb") as f:
-        f.write(build())
-    print("wrote", os.path.normpath(out))
+    outputs = [(out, build())]
+    for name, gear in VARIANTS.items():
+        outputs.append((out[:-len(".glb")] + "_" + name + ".glb", build(PARTS + gear, MATERIALS + [GEAR])))
+    for path, data in outputs:
+        with open(path, "wb") as f:
+            f.write(data)
+        print("wrote", os.path.normpath(path))
 
 
 if __name__ == "__main__":

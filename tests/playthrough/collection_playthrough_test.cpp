@@ -252,7 +252,7 @@ TEST_F(CollectionPlaythroughTest, APackBoughtAndTappedThroughUnlocksAndUpgradesA
 TEST_F(CollectionPlaythroughTest, EachItemOffersWhatGetsItAndABossSkinOffersNothing) {
   const std::string details = "Panel/Details/";
   Steps steps;
-  steps.Do("wait 10\ntap " + kSkins + "Scroll/Grid/Crimson Warden\nwait 2\n")
+  steps.Do("wait 10\ntap " + kSkins + "Scroll/Grid/Rook\nwait 2\n")
       .Check([&] {
         EXPECT_TRUE(Active(kSkins + details + "Locked"));
         EXPECT_FALSE(Active(kSkins + details + "Unlock"));

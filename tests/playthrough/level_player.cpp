@@ -16,7 +16,9 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "gameplay/guards/npc_behavior_tree.h"
 #include "gameplay/guards/npc_character_controller.h"
+#include "gameplay/input/virtual_joystick.h"
 #include "gameplay/levels/custom_level_controller.h"
 #include "gameplay/levels/win_checker.h"
 #include "gameplay/player/player_character_controller.h"
@@ -29,10 +31,14 @@ using engine::Vector3;
 
 // Where the finger goes down, and how far a full push drags it: the lower middle of a 540-wide screen.
 constexpr float kPressX = 270, kPressY = 260, kFullDrag = 150;
-// What a guard's cone shows on screen: how far and how wide it looks (a little more, to be safe).
-constexpr float kSightRadius = 6.8f, kSightHalfAngle = 52;
+// What a guard's cone shows on screen: how far and how wide it looks (a little more, to be safe). A guard
+// that sees farther draws a longer cone, and is given its length and the same margin.
+constexpr float kSightRadius = 6.8f, kSightHalfAngle = 52, kSightMargin = 0.8f;
 // Closer than this, the player's weapon reaches a guard and strikes by itself.
 constexpr float kStrikeReach = 1.1f;
+// A weapon that reaches farther than this (thrown or shot) strikes from a distance, and misses a guard
+// that stands closer than kPointBlank: it is aimed from where it stands, past what it already touches.
+constexpr float kLongReach = 3, kPointBlank = 1.5f;
 constexpr int kTick = 4;  // frames between looks
 
 std::string Escaped(std::string text) {
@@ -84,7 +90,9 @@ bool Sees(const NPCCharacterController& guard, const Vector3& at) {
   Vector3 toward = at + Vector3(0, 1.2f, 0) - eye;
   toward.y = 0;
   const float distance = glm::length(toward);
-  if (distance > kSightRadius) return false;
+  const NPCBehaviorTree* tree = guard.GetComponent<NPCBehaviorTree>();
+  const float radius = std::max(kSightRadius, tree ? tree->DetectRadius() + kSightMargin : 0.0f);
+  if (distance > radius) return false;
   if (distance < 0.6f) return true;
   const Vector2 facing = Unit(Flat(guard.transform().forward()));
   const float cosine = glm::dot(facing, Flat(toward) / distance);
@@ -102,6 +110,20 @@ const engine::Collider* NearestCover(const Scene& scene, const Vector3& at) {
     if (distance < nearest) nearest = distance, cover = candidate;
   }
   return cover;
+}
+
+/// A pointer that the level shows where a person should go (an active object named "... Pointer", as
+/// the tutorial's are), unless it only marks a guard.
+const engine::SceneObject* ShownPointer(const engine::Transform& under) {
+  for (size_t i = 0; i < under.childCount(); ++i) {
+    const engine::Transform& child = under.GetChild(i);
+    const engine::SceneObject& object = child.sceneObject();
+    if (!object.activeSelf() || object.GetComponent<NPCCharacterController>()) continue;
+    const std::string& name = object.name();
+    if (name.size() > 8 && name.compare(name.size() - 8, 8, " Pointer") == 0) return &object;
+    if (const engine::SceneObject* found = ShownPointer(child)) return found;
+  }
+  return nullptr;
 }
 
 /// The next corner of the way from `from` to `to` on the level's floor, or `to` itself.
@@ -165,6 +187,7 @@ void LevelPlayer::NoteLevelEnd() {
   const std::string key = name + "#" + std::to_string(m_LevelAttempts);
   if (m_EndedLevel == key) return;
   m_EndedLevel = key;
+  m_EndedLevelObject = scene.level;
   (scene.level->IsVictory() ? m_Record.won : m_Record.lost).push_back(name);
 }
 
@@ -181,9 +204,11 @@ std::string LevelPlayer::Next() {
 
 std::string LevelPlayer::Respond() {
   NoteLevelEnd();
-  if (m_Record.frames >= m_Options.frameBudget || int(m_Record.won.size()) >= m_Options.stopAfterWins)
-    return Lift(1) + "quit\n";
   const Scene scene = Look();
+  const bool nextLevelBegun = scene.level && !m_EndedLevelObject && !scene.level->HasEnded();
+  if (m_Record.frames >= m_Options.frameBudget ||
+      (int(m_Record.won.size()) >= m_Options.stopAfterWins && (!m_Options.stopAtNextLevel || nextLevelBegun)))
+    return Lift(1) + "quit\n";
   if (!scene.level || !scene.player || scene.level->HasEnded() || scene.player->IsDead()) {
     if (m_Pressed) return Lift(kTick);
     if (std::optional<std::string> tap = TapPanelButton()) return *tap + Wait(kTick);
@@ -226,6 +251,19 @@ std::string LevelPlayer::Decide() {
   PlayerCharacterController& player = *scene.player;
   const Vector3 at = player.transform().position();
 
+  // While the game has taken the joystick away, the finger lifts, and drags again once it is back.
+  const VirtualJoyStick* joystick = engine::SceneObject::FindObjectOfType<VirtualJoyStick>();
+  if (joystick && !joystick->enabled()) {
+    m_Trace = "the joystick is away";
+    return Lift(kTick);
+  }
+  // Where the level points, the player goes first: the tutorial's rug and knife.
+  if (const engine::SceneObject* pointer = ShownPointer(scene.level->transform())) {
+    const Vector3 corner = Toward(at, pointer->transform().position());
+    m_Trace = "to the " + pointer->name();
+    return Steer(Unit(Flat(corner - at)), kTick);
+  }
+
   // The nearest guard by way along the floor is the next one to take down; with none left, the exit.
   NPCCharacterController* target = nullptr;
   float nearest = 1e9f;
@@ -261,6 +299,14 @@ std::string LevelPlayer::Decide() {
   }
 
   const Vector3 guardAt = target->transform().position();
+  if (player.DetectRadius() > kLongReach && nearest < std::min(player.DetectRadius() * 0.6f, 4.0f) &&
+      !Sees(*target, at)) {
+    // In reach of a weapon that strikes from afar, and unseen: stand and let it strike, or step back
+    // from a guard too close to aim at.
+    m_Trace += " in reach";
+    if (nearest < kPointBlank) return Steer(Unit(Flat(at - guardAt)) * 0.6f, kTick);
+    return Steer(Vector2(0), kTick);
+  }
   if (nearest < kStrikeReach * 1.6f) {
     // Within reach: out of any cover first (the weapon does not strike from it), then face the guard;
     // the weapon strikes by itself.
@@ -275,6 +321,8 @@ std::string LevelPlayer::Decide() {
       if (const engine::Collider* cover = NearestCover(scene, at))
         return Steer(Unit(Flat(at - cover->ClosestPoint(at))), kTick);
     }
+    // Pressed against the guard, the weapon has no room to aim: a step back.
+    if (nearest < kPointBlank * 0.6f) return Steer(Unit(Flat(at - guardAt)) * 0.5f, kTick);
     return Steer(Unit(Flat(guardAt - at)) * 0.6f, kTick);
   }
   // Come up from behind the guard.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace testing_support {
 
@@ -22,6 +23,8 @@ class LevelPlayer {
   struct Options {
     int frameBudget = 60 * 60 * 10;  // frames in all before it quits
     int stopAfterWins = 3;           // it quits once it has won this many levels
+    /// With this, it quits only once the next level has begun: after every screen of the last win.
+    bool stopAtNextLevel = false;
     /// Levels whose number is listed here are lost on purpose, once: the player walks straight at the
     /// guards.
     std::vector<int> loseOnce;
@@ -57,7 +60,8 @@ class LevelPlayer {
   Options m_Options;
   Record m_Record;
   bool m_Pressed = false;
-  std::string m_EndedLevel;  // the level whose end was noted last
+  std::string m_EndedLevel;                        // the level whose end was noted last
+  engine::Ref<engine::Object> m_EndedLevelObject;  // its controller, while it lasts
   std::string m_LevelName;
   int m_LevelAttempts = 0;
   bool m_Losing = false;

@@ -1,7 +1,7 @@
 // The levels of the game's own content, played from an empty data folder by a player that only drags
-// the joystick and taps buttons: the first level is lost once by walking straight at the guards and
-// replayed, then every level is won at its exit (a level lost by a misstep is played again, as a
-// person would), with nothing logged as an error.
+// the joystick and taps buttons: after the tutorial, the first level is lost once by walking straight at
+// the guards and replayed, then every level is won at its exit (a level lost by a misstep is played
+// again, as a person would), with nothing logged as an error.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -55,14 +55,14 @@ class LevelsPlaythroughTest : public testing_support::WorldTest {
 };
 
 TEST_F(LevelsPlaythroughTest, EveryLevelIsWonByTheJoystickAloneAndALostOneIsReplayed) {
-  testing_support::LevelPlayer player({.stopAfterWins = 3, .loseOnce = {1}});
+  testing_support::LevelPlayer player({.stopAfterWins = 4, .loseOnce = {1}});
   ASSERT_EQ(Play(player), 0) << errors.str();
   const auto& record = player.record();
   ASSERT_FALSE(record.lost.empty());
   EXPECT_EQ(record.lost.front(), "Level 1") << "the planned loss";
   // It plays as a person does and may lose a level more before it wins it; not often.
   EXPECT_LE(record.lost.size(), 4u);
-  EXPECT_EQ(record.won, (std::vector<std::string>{"Level 1", "Level 2", "Level 3"}))
+  EXPECT_EQ(record.won, (std::vector<std::string>{"Tutorial", "Level 1", "Level 2", "Level 3"}))
       << "after " << record.frames << " frames";
   const std::string reported = Analytics();
   EXPECT_NE(reported.find("Level:Fail:Level_1"), std::string::npos);

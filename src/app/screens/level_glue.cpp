@@ -5,13 +5,16 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
 #include "engine/content/data_asset.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/scene_manager.h"
+#include "framework/data/pref_variables.h"
 #include "gameplay/screens/loading_ui.h"
+#include "gameplay/screens/state_ui_controller.h"
 
 namespace app {
 
@@ -77,11 +80,46 @@ void LoopTracer::OnFrame() {
 void LoadSceneWhenLoaded::Serialize(engine::Archive& archive) {
   archive.Field("m_LoadingUI", m_LoadingUI);
   archive.Field("m_Scene", m_Scene);
+  archive.Field("m_FirstTimeScene", m_FirstTimeScene);
+  archive.Field("m_FirstTimeDone", m_FirstTimeDone);
+}
+
+SceneName LoadSceneWhenLoaded::Destination() const {
+  PPrefBoolVariable* done = m_FirstTimeDone.get();
+  return done && !done->value() ? m_FirstTimeScene : m_Scene;
 }
 
 void LoadSceneWhenLoaded::OnCreate() {
   m_LoadingUI->OnFakeLoadingFinish.Subscribe(
-      this, [this] { TarnwickGames::GameManagement::SceneManager::LoadScene(m_Scene); });
+      this, [this] { TarnwickGames::GameManagement::SceneManager::LoadScene(Destination()); });
+}
+
+void TutorialExit::Serialize(engine::Archive& archive) {
+  archive.Field("m_RewardButton", m_RewardButton);
+  archive.Field("m_ScreenController", m_ScreenController);
+  archive.Field("m_TutorialDone", m_TutorialDone);
+  archive.Field("m_NextScene", m_NextScene);
+}
+
+void TutorialExit::OnCreate() {
+  m_RewardButton->onClick.Subscribe(this, &TutorialExit::HandleRewardCollected);
+  m_ScreenController->EndFlowAction.Subscribe(this, &TutorialExit::HandleFlowEnded);
+}
+
+void TutorialExit::OnDestroy() {
+  if (engine::Button* button = m_RewardButton.get())
+    button->onClick.Unsubscribe(this, &TutorialExit::HandleRewardCollected);
+  if (DVStateUIController* screens = m_ScreenController.get())
+    screens->EndFlowAction.Unsubscribe(this, &TutorialExit::HandleFlowEnded);
+}
+
+void TutorialExit::HandleRewardCollected() { m_TutorialDone->setValue(true); }
+
+void TutorialExit::HandleFlowEnded() {
+  if (m_Leaving) return;
+  m_Leaving = true;
+  m_TutorialDone->setValue(true);
+  TarnwickGames::GameManagement::SceneManager::LoadScene(m_NextScene);
 }
 
 void RegisterLevelGlue() {
@@ -95,6 +133,7 @@ void RegisterLevelGlue() {
   TypeRegistry::Component<LevelsOwnNavigation>("app.LevelsOwnNavigation");
   TypeRegistry::Component<LoopTracer>("app.LoopTracer");
   TypeRegistry::Component<LoadSceneWhenLoaded>("app.LoadSceneWhenLoaded");
+  TypeRegistry::Component<TutorialExit>("app.TutorialExit");
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // What the game's content needs around its levels that no game class does: a camera that follows the
 // player, a navigation mesh baked from each level as it is made, the finger of the drag hint tracing its
-// loop, and the splash handing over to the main scene once its loading bar has filled.
+// loop, the splash handing over to the tutorial or the main scene once its loading bar has filled, and
+// the tutorial handing over to the main scene once it has been won.
 
 #include <memory>
 #include <string>
@@ -15,9 +16,12 @@
 #include "framework/core/scene_codes.h"
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
+class DVStateUIController;
 class LoadingUI;
+class PPrefBoolVariable;
 
 namespace app {
 
@@ -80,10 +84,14 @@ class LoopTracer : public engine::Component {
   float m_Time = 0;
 };
 
-/// Loads a scene once a loading bar has finished.
+/// Loads a scene once a loading bar has finished: the first-time scene while the flag that says it has
+/// been done is false, the scene otherwise (and always, without a flag).
 class LoadSceneWhenLoaded : public engine::Component {
  public:
   void Serialize(engine::Archive& archive) override;
+
+  /// The scene that the bar leads to now.
+  SceneName Destination() const;
 
  protected:
   void OnCreate() override;
@@ -91,6 +99,30 @@ class LoadSceneWhenLoaded : public engine::Component {
  private:
   engine::Ref<LoadingUI> m_LoadingUI;
   SceneName m_Scene = SceneName::MainScene;
+  SceneName m_FirstTimeScene = SceneName::FTUEScene;
+  engine::Ref<PPrefBoolVariable> m_FirstTimeDone;
+};
+
+/// In the tutorial's scene: the press that collects the won tutorial's reward stores that the tutorial is
+/// done, so that the reward is paid once even when the run ends while its coins fly; once the screens
+/// after it have finished, the scene that follows the tutorial loads. A loss replays instead.
+class TutorialExit : public engine::Component {
+ public:
+  void Serialize(engine::Archive& archive) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void HandleRewardCollected();
+  void HandleFlowEnded();
+
+  engine::Ref<engine::Button> m_RewardButton;
+  engine::Ref<DVStateUIController> m_ScreenController;
+  engine::Ref<PPrefBoolVariable> m_TutorialDone;
+  SceneName m_NextScene = SceneName::MainScene;
+  bool m_Leaving = false;
 };
 
 /// Registers the glue with the content.

@@ -11,10 +11,12 @@
 // An object: {name, tag, layer, active, position, rotation, scale, template: PATH, components: [{type: T,
 // enabled, fields…}], children: [object…]}. An object with a template takes the template's tree and
 // overrides it: a listed component of a type the template has changes that component's fields, a new
-// type is added, and children with a template child's name override that child.
+// type is added ("Type#2" names the second of a type, and adds it after the first), and children with a
+// template child's name override that child.
 // References: "path/of/asset" (or "path#Name" inside a file of several assets) names an asset; a text
 // starting with "/" names an object of the same tree by its path from the root ("/Body/Gun"), and "."
-// the object itself; the field's type picks the component on that object.
+// the object itself; the field's type picks the component on that object, the first of its type unless
+// the path ends in "#N" for the N-th ("/Guard#2").
 
 #include <filesystem>
 #include <functional>

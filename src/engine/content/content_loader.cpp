@@ -108,15 +108,36 @@ void Override(Node& base, const Node& object) {
       for (const Node& component : value.items()) {
         const Node* type = component.Find("type");
         if (!type) component.Fail("a component needs a type");
+        // "Type#N" names the N-th component of the type, and adds it where the tree has one fewer.
+        std::string typeName = type->AsString();
+        int nth = 0;
+        if (const size_t hash = typeName.rfind('#'); hash != std::string::npos) {
+          const std::string digits = typeName.substr(hash + 1);
+          if (digits.empty() || digits.size() > 3 ||
+              digits.find_first_not_of("0123456789") != std::string::npos)
+            type->Fail(fmt::format("'{}' is no type and number", typeName));
+          nth = std::stoi(digits);
+          typeName.resize(hash);
+        }
         Node* existing = nullptr;
+        int seen = 0;
         for (Node& c : components->items()) {
           const Node* t = c.Find("type");
-          if (t && t->scalar() == type->AsString()) existing = &c;
+          if (!t || t->scalar() != typeName) continue;
+          ++seen;
+          if (nth == 0 || seen == nth) existing = &c;
         }
         if (existing) {
-          for (const auto& [field, fieldValue] : component.entries()) existing->Set(field, fieldValue);
+          for (const auto& [field, fieldValue] : component.entries()) {
+            if (field != "type") existing->Set(field, fieldValue);
+          }
+        } else if (nth == 0 || nth == seen + 1) {
+          Node added = component;
+          added.Set("type", Node::Scalar(typeName, false, type->location()));
+          components->Append(std::move(added));
         } else {
-          components->Append(component);
+          type->Fail(fmt::format("the tree has {} of '{}', so '{}' cannot be added", seen, typeName,
+                                 type->AsString()));
         }
       }
     } else if (key == "children") {
@@ -196,7 +217,10 @@ class TreeResolver : public ReferenceResolver {
   ObjectHandle Resolve(const Node& stored, const RefTarget& expected) override {
     const std::string& text = stored.AsString();
     if (text.empty()) return {};
-    if (text[0] == '/' || text[0] == '.') return Pick(FindObject(stored, text), stored, expected);
+    if (text[0] == '/' || text[0] == '.') {
+      const auto [path, nth] = SplitComponentIndex(text);
+      return Pick(FindObject(stored, path), stored, expected, nth);
+    }
     DataAsset* asset = Content::FindAsset(text);
     if (!asset) stored.Fail(fmt::format("no asset '{}'", text));
     if (!expected.isInstance(*asset))
@@ -248,11 +272,23 @@ class TreeResolver : public ReferenceResolver {
     return &found->sceneObject();
   }
 
-  ObjectHandle Pick(SceneObject* object, const Node& stored, const RefTarget& expected) {
-    if (expected.isInstance(*object)) return object->handle();
+  /// "path#N" names the N-th component of the field's type on the object; a plain path the first.
+  static std::pair<std::string, int> SplitComponentIndex(const std::string& text) {
+    const size_t hash = text.rfind('#');
+    if (hash == std::string::npos || hash + 1 == text.size()) return {text, 1};
+    const std::string digits = text.substr(hash + 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return {text, 1};
+    return {text.substr(0, hash), std::stoi(digits)};
+  }
+
+  ObjectHandle Pick(SceneObject* object, const Node& stored, const RefTarget& expected, int nth) {
+    if (nth == 1 && expected.isInstance(*object)) return object->handle();
+    int seen = 0;
     for (Component* component : object->components()) {
-      if (expected.isInstance(*component)) return component->handle();
+      if (expected.isInstance(*component) && ++seen == nth) return component->handle();
     }
+    if (seen > 0)
+      stored.Fail(fmt::format("the object '{}' has only {} of the field's type", object->name(), seen));
     stored.Fail(fmt::format("the object '{}' has nothing of the field's type", object->name()));
   }
 

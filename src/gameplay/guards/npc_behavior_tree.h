@@ -37,6 +37,8 @@ class NPCBehaviorTree : public DesignPatterns::FixedUpdateTree {
   const std::vector<PatrolBehavior>& patrolBehaviours() const { return m_PatrolBehaviours; }
   engine::Transform* fieldOfViewRenderer() const;
   NPCCharacterController* Controller() const;
+  /// How far the guard sees: the length of its cone.
+  float DetectRadius() const { return m_DetectRadius; }
 
  protected:
   void OnCreate() override;

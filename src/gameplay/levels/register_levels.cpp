@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "gameplay/levels/custom_level_controller.h"
 #include "gameplay/levels/dv_prefab_based_level_asset.h"
+#include "gameplay/levels/ftue_controller.h"
 #include "gameplay/levels/joystick_character_control.h"
 #include "gameplay/levels/level_analytics_emitters.h"
 #include "gameplay/levels/level_asset.h"
@@ -55,6 +56,8 @@ void RegisterLevels() {
   TypeRegistry::Enum<CustomLevelController::State>("CustomLevelController.State");
   TypeRegistry::Component<CustomLevelController>("CustomLevelController");
   TypeRegistry::Component<WinChecker>("WinChecker");
+  engine::TypeInfo& tutorial = TypeRegistry::Component<FTUEController>("FTUEController");
+  TypeRegistry::Method(tutorial, "WeaponPickedUp", &FTUEController::WeaponPickedUp);
 
   using namespace TarnwickGames::Template;
   TypeRegistry::Component<StateBasedGameLoopManager>("TarnwickGames.Template.StateBasedGameLoopManager");

@@ -109,6 +109,8 @@ void BossCardUIManager::Serialize(engine::Archive& archive) {
 void BossCardUIManager::OnStart() {
   m_CanvasGroupVisibility->HideImmediately();
   m_NewBossAcceptButton->transform().setLocalScale(engine::Vector3(0));
+  // A button shrunk to nothing can still be hit; it takes no press until the contract has been paid.
+  m_NewBossAcceptButton->setInteractable(false);
   InitBossCard();
   m_NewBossAcceptButton->onClick.Subscribe(this, &BossCardUIManager::HandleNewBossAccept);
   m_CanvasGroupVisibility->onEndShow.Subscribe(this, &BossCardUIManager::HandleOnShowComplete);
@@ -152,6 +154,17 @@ void BossCardUIManager::MakeCurrent(BossCardUI* card) {
 
 void BossCardUIManager::SetBossEliminated() {
   CustomLevelController* level = screens::FindLoadedLevel();
+  // Normally the card on top is this level's boss. After a run that ended between a boss's win and its
+  // contract, the top card is that earlier boss; the boss just beaten is the one paid, and the earlier
+  // card waits for its own level to be won again.
+  if (level && level->IsBossLevel()) {
+    for (const engine::Ref<BossCardUI>& card : m_BossCards) {
+      if (card && card->BossSkinSO() == level->BossSkinSO() && card.get() != m_CurrentBossCard.get()) {
+        card->transform().SetAsLastSibling();
+        MakeCurrent(card.get());
+      }
+    }
+  }
   if (m_CurrentBossInfo && !ItemSOHelper::IsUnlocked(*m_CurrentBossInfo) && level && level->IsBossLevel()) {
     m_CanvasGroupVisibility->Show();
     return;
@@ -173,14 +186,18 @@ void BossCardUIManager::HandleOnShowComplete() {
 void BossCardUIManager::HandleCardFinished() {
   if (m_CurrentBossCard.get() != m_BossCards.front().get()) {
     // Its object stays in the container, shrunk to nothing.
-    m_BossCards.pop_back();
+    std::erase_if(m_BossCards,
+                  [this](const engine::Ref<BossCardUI>& card) { return card == m_CurrentBossCard; });
     MakeCurrent(m_BossCards.back().get());
+    m_BossCards.back()->transform().SetAsLastSibling();
     screens::PlaySFX(SFX::NewContract);
   }
   engine::DoScale(m_NewBossAcceptButton->transform(), 1.0f, k_AcceptPopDuration);
+  m_NewBossAcceptButton->setInteractable(true);
 }
 
 void BossCardUIManager::HandleNewBossAccept() {
+  m_NewBossAcceptButton->setInteractable(false);
   m_NewBossAcceptButton->transform().setLocalScale(engine::Vector3(0));
   OnUIFinishAction.Raise();
   m_CanvasGroupVisibility->Hide();

@@ -95,6 +95,8 @@ void DVGameOverUI::DisplayGameOverUI(bool show) {
 }
 
 void DVGameOverUI::HandleReplayClicked() {
+  // Once per loss: the button comes back with the defeat sub-panel of the next lost level.
+  replayButton->setInteractable(false);
   m_CanvasGroupVisibility->Hide();
   Replay.Raise();
 }

@@ -21,6 +21,7 @@ engine::Routine LoadingUI::FakeLoading() {
     m_LoadingBar->setFillAmount(std::min(t, 1.0f));
     YIELD(nullptr);
   }
+  m_Finished = true;
   if (OnFakeLoadingFinish.HasListeners()) OnFakeLoadingFinish.Raise();
   canvasGroupVisibility->Hide();
 }

@@ -21,6 +21,9 @@ class LoadingUI : public engine::Component {
 
   void Serialize(engine::Archive& archive) override;
 
+  /// Whether the bar has filled and OnFakeLoadingFinish has gone out.
+  bool HasFinished() const { return m_Finished; }
+
  protected:
   void OnStart() override;
 
@@ -30,4 +33,5 @@ class LoadingUI : public engine::Component {
   engine::Ref<TarnwickGames::CanvasGroupVisibility> canvasGroupVisibility;
   engine::Ref<engine::Image> m_LoadingBar;
   float m_LoadingDuration = 2;  // seconds
+  bool m_Finished = false;
 };

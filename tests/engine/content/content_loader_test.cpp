@@ -167,6 +167,43 @@ TEST_F(ContentLoaderTest, ASceneObjectMayReferToOneListedAfterIt) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(ContentLoaderTest, ANumberAfterATypeOrAReferenceNamesTheSecondComponentOfItsType) {
+  WriteGame();
+  // The guard's template has one Mover; the scene adds a second beside it and points the first at it.
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - template: templates/guard\n"
+        "    name: Pair\n"
+        "    components:\n"
+        "      - {type: Mover, partner: /Pair#2}\n"
+        "      - {type: \"Mover#2\", steps: 5, partner: /Pair}\n");
+  Content::Open(folder.path());
+  ASSERT_NE(Scenes::LoadSceneNow("Main"), nullptr);
+  std::vector<Mover*> movers = SceneObject::Find("Pair")->GetComponents<Mover>();
+  ASSERT_EQ(movers.size(), 2u);
+  EXPECT_EQ(movers[0]->steps, 2) << "the template's own, as it was";
+  EXPECT_EQ(movers[1]->steps, 5);
+  EXPECT_EQ(movers[0]->partner.get(), movers[1]);
+  EXPECT_EQ(movers[1]->partner.get(), movers[0]) << "without a number, the first";
+
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - template: templates/guard\n"
+        "    name: Pair\n"
+        "    components:\n"
+        "      - {type: Mover}\n"
+        "      - {type: \"Mover#3\"}\n");
+  Content::Close();
+  Content::Open(folder.path());
+  const std::vector<std::string> errors = Content::Check();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("main.yaml:7: the tree has 1 of 'Mover', so 'Mover#3' cannot be added"),
+            std::string::npos)
+      << errors[0];
+}
+
 TEST_F(ContentLoaderTest, AssetsLoadOnceAndACopyOfALiveObjectKeepsItsInnerReferences) {
   WriteGame();
   Content::Open(folder.path());

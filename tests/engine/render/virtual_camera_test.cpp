@@ -1,5 +1,5 @@
 // Virtual cameras: the live one is the enabled one of the highest priority, the latest enabled on a
-// tie, and the main camera takes its place before drawing.
+// tie, and the main camera takes its place before drawing, easing there over the live one's blend time.
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.h"
@@ -50,6 +50,29 @@ TEST_F(VirtualCameraTest, TheMainCameraTakesThePlaceOfTheLiveOne) {
   EXPECT_EQ(VirtualCamera::live(), &low) << "the priority is read each time";
   low.sceneObject().SetActive(false);
   EXPECT_EQ(VirtualCamera::live(), &high);
+}
+
+TEST_F(VirtualCameraTest, ACameraWithABlendTimeIsEasedToFromWhereTheMainCameraStood) {
+  VirtualCamera& follow = Add("Follow", 10, {0, 10, 0});
+  VirtualCamera& focus = Add("Focus", 0, {6, 4, 0});
+  focus.setBlendTime(1);
+  Frames(1);
+  EXPECT_EQ(camera->position(), Vector3(0, 10, 0)) << "no blend time: a cut";
+  follow.setBlendTime(0.5f);
+
+  focus.setPriority(999);
+  Frames(30);
+  const Vector3 halfway = camera->position();
+  EXPECT_NEAR(halfway.x, 3, 0.2f) << "half a second of a one-second ease";
+  EXPECT_NEAR(halfway.y, 7, 0.2f);
+  Frames(31);
+  EXPECT_EQ(camera->position(), Vector3(6, 4, 0));
+
+  focus.setPriority(0);
+  Frames(15);
+  EXPECT_GT(camera->position().x, 0.5f) << "on its way back, over the follow camera's 0.5 s";
+  Frames(16);
+  EXPECT_EQ(camera->position(), Vector3(0, 10, 0));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The level screen of the game's own content, played by the real program at 9:16 and 9:21: the main
-// screen waits with its hint, the first level is cleared with the development key and won at its exit,
-// the end panel pays its reward and the second level follows; nothing leaves the screen, nothing is
-// logged as an error, and the level is reported started and completed.
+// The level screen of the game's own content, played by the real program at 9:16 and 9:21 once the
+// tutorial is out of the way (cleared with the development key and won at its exit): the main screen
+// waits with its hint and the track towards the first boss, its gear opens the settings, the first level is
+// cleared with the development key and won at its exit, the track ticks it off, the end panel pays its reward
+// and the second level follows; nothing leaves the screen, nothing is logged as an error, and the level is
+// reported started and completed.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,12 @@ using Objects = std::map<std::string, nlohmann::json>;
 std::string Drag(int frames) {
   return "press 270 300\nwait 2\nmove 270 450\nwait " + std::to_string(frames) + "\nrelease\nwait 5\n";
 }
+
+// The tutorial by the development key: play starts, the guards fall, the walk to the exit stops on the
+// rug while the tutorial shows the knife, goes on with a new drag, and the reward is collected.
+const std::string kTutorialByKey = "wait 320\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" +
+                                   Drag(150) + "wait 240\n" + Drag(300) +
+                                   "wait 100\ntap Screens/Game Over/Win/Next\nwait 200\n";
 
 class LevelScreenPlaythroughTest : public testing_support::WorldTest {
  protected:
@@ -83,33 +91,41 @@ TEST_F(LevelScreenPlaythroughTest, TheFirstLevelIsWonPaidAndFollowedByTheSecond)
     SCOPED_TRACE(size);
     fs::remove_all(folder / "data");
     const std::vector<std::string> lines =
-        Run("wait 200\ndump\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) +
-                "wait 100\ndump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
+        Run(kTutorialByKey +
+                "dump\ntap HUD/Settings\nwait 20\ndump\ntap Settings Menu/Menu/Panel/Close\nwait 20\n" +
+                Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) +
+                "wait 200\ndump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
             size);
     ASSERT_EQ(status, 0) << errors;
     std::vector<std::string> dumps;
     for (const std::string& line : lines) {
       if (!line.empty() && line.front() == '{') dumps.push_back(line);
     }
-    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps.size(), 4u);
 
     const Objects waiting = Visible(dumps[0], height);
     ASSERT_TRUE(waiting.count("MainScene:HUD/Main/Hint/Label"));
     EXPECT_EQ(waiting.at("MainScene:HUD/Main/Hint/Label")["text"], "DRAG TO MOVE");
     EXPECT_TRUE(waiting.count("MainScene:HUD/Settings"));
     EXPECT_FALSE(waiting.count("MainScene:HUD/Play")) << "the counter waits for play";
-    EXPECT_FALSE(waiting.count("MainScene:HUD/Track")) << "no boss lies ahead";
+    EXPECT_TRUE(waiting.count("MainScene:HUD/Track/Container/Boss/Portrait")) << "the first boss lies ahead";
 
-    const Objects won = Visible(dumps[1], height);
+    // The gear opens the settings, and no second gear shows.
+    const Objects settings = Visible(dumps[1], height);
+    EXPECT_TRUE(settings.count("MainScene:Settings Menu/Menu/Panel/Sounds/Label"));
+    EXPECT_TRUE(settings.count("MainScene:Settings Menu/Menu/Panel/Haptics/Label"));
+    EXPECT_FALSE(settings.count("MainScene:Settings Menu/Open"));
+
+    const Objects won = Visible(dumps[2], height);
     ASSERT_TRUE(won.count("MainScene:Screens/Game Over/Win/Reward/Amount"));
     EXPECT_EQ(won.at("MainScene:Screens/Game Over/Win/Reward/Amount")["text"], "+50");
     EXPECT_FALSE(won.count("MainScene:Screens/Game Over/Lose"));
 
-    const Objects next = Visible(dumps[2], height);
+    const Objects next = Visible(dumps[3], height);
     EXPECT_FALSE(next.count("MainScene:Screens/Game Over"));
     EXPECT_TRUE(next.count("MainScene:HUD/Main/Hint/Label"));
     bool secondLevel = false;
-    const nlohmann::json last = nlohmann::json::parse(dumps[2]);
+    const nlohmann::json last = nlohmann::json::parse(dumps[3]);
     for (const nlohmann::json& object : last["objects"])
       secondLevel = secondLevel || object["path"].get<std::string>().rfind("MainScene:Level 2/", 0) == 0;
     EXPECT_TRUE(secondLevel);

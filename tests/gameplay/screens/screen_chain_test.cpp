@@ -251,11 +251,15 @@ TEST_F(ScreenChainTest, ABossLevelUnlocksItsBossPaysItAndShowsTheNewCharacter) {
   Win();
   Frames(200);  // the track ticks the boss level off before the end panel shows
   EXPECT_EQ(Alpha("Screens/Game Over/Win"), 1);
-  CollectReward();
-  Frames(300);  // stamp, reward and the accept button
+  Button("Screens/Game Over/Win/Next").Press();
+  for (int frame = 0; frame < 300 && Alpha("Screens/Bosses") < 1; ++frame) Frames(1);
+  Frames(10);
+  Button("Screens/Bosses/Accept").Press();  // shrunk to nothing, while the card is stamped
+  Frames(300);                              // stamp, reward and the accept button
   EXPECT_TRUE(ItemSOHelper::IsUnlocked(*boss));
   EXPECT_EQ(Balance(), before + 60 + 250);
   EXPECT_EQ(flowsEnded, 1) << "the chain waits on the contract";
+  Button("Screens/Bosses/Accept").Press();
   Button("Screens/Bosses/Accept").Press();
   Frames(30);
   auto* showcase = SceneObject::FindObjectOfType<NewCharacterUI>();

@@ -1,0 +1,120 @@
+// The whole game from a first start, played by a player that only drags the joystick and taps buttons:
+// the tutorial, then the fifteen levels with their three bosses, one later level lost on purpose by
+// walking into a guard's sight and replayed. It ends with every boss's skin won and in use with its
+// weapon, the balance that the rewards add up to, every level reported started and completed, and
+// nothing logged as an error; the next start goes to the level screen with all of it kept.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <istream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "playthrough/level_player.h"
+#include "support/temp_folder.h"
+#include "support/world.h"
+
+namespace {
+
+// What a new player has, and what the campaign pays: the tutorial, each level's reward and each boss's
+// contract. The bosses' skins cost nothing.
+constexpr int kStartingBalance = 200, kTutorialReward = 25;
+constexpr int kLevelRewards[] = {50, 60, 70, 80, 100, 110, 120, 130, 140, 160, 170, 180, 190, 200, 250};
+constexpr int kBossRewards = 250 + 500 + 1000;
+constexpr int kLostOnPurpose = 12;
+
+class CampaignPlaythroughTest : public testing_support::WorldTest {
+ protected:
+  std::vector<std::string> Args() const {
+    return {"duskvane",
+            "--content",
+            std::string(DUSKVANE_SOURCE_DIR) + "/content",
+            "--data-dir",
+            (folder / "data").string(),
+            "--headless",
+            "--script",
+            "-",
+            "--seed",
+            "5",
+            "--now",
+            "2026-01-31T10:00:00"};
+  }
+  int Run(std::istream& in, std::ostream& out) {
+    const std::vector<std::string> all = Args();
+    std::vector<const char*> argv;
+    for (const std::string& argument : all) argv.push_back(argument.c_str());
+    return app::Run(static_cast<int>(argv.size()), argv.data(), in, out, errors);
+  }
+  std::string Analytics() const {
+    std::ifstream file(folder / "data/analytics.jsonl");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  engine::testing::TempFolder folder;
+  std::ostringstream errors;
+};
+
+TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneAndEveryBossIsCollected) {
+  testing_support::LevelPlayer player({.frameBudget = 60 * 60 * 30,
+                                       .stopAfterWins = 16,
+                                       .stopAtNextLevel = true,
+                                       .loseOnce = {kLostOnPurpose}});
+  testing_support::PlayerScript script([&player] { return player.Next(); });
+  std::istream in(&script);
+  std::ostringstream out;
+  const int status = Run(in, out);
+  for (const engine::LogEntry& error : Errors()) ADD_FAILURE() << error.message;
+  ASSERT_EQ(status, 0) << errors.str();
+
+  const auto& record = player.record();
+  std::vector<std::string> campaign = {"Tutorial"};
+  for (int level = 1; level <= 15; ++level) campaign.push_back("Level " + std::to_string(level));
+  // The run ends as the level after the last boss begins, once every screen of that boss is done.
+  EXPECT_EQ(record.won, campaign) << "after " << record.frames << " frames";
+  const std::string planned = "Level " + std::to_string(kLostOnPurpose);
+  EXPECT_NE(std::find(record.lost.begin(), record.lost.end(), planned), record.lost.end())
+      << "walking into sight loses a later level";
+  // It plays as a person does and loses a level now and then before it wins it, a later one more often:
+  // about one level in two, over the whole campaign.
+  EXPECT_LE(record.lost.size(), 16u) << ::testing::PrintToString(record.lost);
+
+  const std::string reported = Analytics();
+  for (int level = 1; level <= 15; ++level) {
+    for (const char* status : {"Start", "Complete"})
+      EXPECT_NE(reported.find(fmt::format("Level:{}:Level_{}\"", status, level)), std::string::npos)
+          << status << " " << level;
+  }
+  EXPECT_NE(reported.find(fmt::format("Level:Fail:Level_{}\"", kLostOnPurpose)), std::string::npos);
+  for (const char* step : {"Control", "Camouflage", "Kill"}) {
+    size_t heard = 0;
+    for (size_t at = reported.find(step); at != std::string::npos; at = reported.find(step, at + 1)) ++heard;
+    EXPECT_EQ(heard, 2u) << step << ": started and completed, once each";
+  }
+
+  // The next start: past the splash to the level screen, with the campaign's gains kept.
+  std::istringstream again("wait 300\ndump\n");
+  std::ostringstream dumped;
+  ASSERT_EQ(Run(again, dumped), 0) << errors.str();
+  const std::string text = dumped.str();
+  const nlohmann::json dump = nlohmann::json::parse(text.substr(text.find('{')));
+  EXPECT_EQ(dump["scenes"][0], "MainScene");
+  const nlohmann::json& prefs = dump["prefs"];
+  int balance = kStartingBalance + kTutorialReward + kBossRewards;
+  for (int reward : kLevelRewards) balance += reward;
+  EXPECT_EQ(prefs.value("Currency.Standard", ""), std::to_string(balance));
+  EXPECT_EQ(prefs.value("PlayerAchievedLevel", ""), "14");
+  for (const char* boss : {"rook", "wisp", "marshal"})
+    EXPECT_EQ(prefs.value(std::string("UnlockableItemModule_6b0d2f7e-skin-") + boss, ""), "1") << boss;
+  EXPECT_EQ(prefs.value("CharacterSkinInUse", ""), "6b0d2f7e-skin-marshal") << "the last boss won is worn";
+  EXPECT_EQ(prefs.value("WeaponInUse", ""), "5c1e9a30-weapon-marshal-gun")
+      << "with the weapon of his loadout";
+}
+
+}  // namespace
