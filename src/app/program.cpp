@@ -212,6 +212,9 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
   // The game saves when it pauses: pause before the quit hooks, whatever ended the run.
   engine::Application::SetPaused(true);
   engine::Application::RunQuitHooks();
+  // The scenes go while the content and the preferences are still open, so that what their objects do
+  // as they are destroyed (a last save) still reaches the data folder, and an error then still counts.
+  engine::Scenes::Reset();
 
   if (outcome == ScriptOutcome::Malformed) return kExitCannotStart;
   if (outcome == ScriptOutcome::Failed) return kExitRunFailed;
