@@ -83,12 +83,14 @@ std::unique_ptr<engine::DataFolderLock> LockDataFolder(const Options& options) {
   }
 }
 
-/// The preference database of the data folder. An unreadable one is moved aside and a fresh one opens.
+/// The preference database of the data folder. An unreadable one is moved aside and a fresh one opens;
+/// one that a full disk or a failing system keeps from opening stays where it is, and the run stops.
 std::unique_ptr<engine::PreferenceStore> OpenPreferences(const std::filesystem::path& file) {
   try {
     try {
       return std::make_unique<engine::SqlitePreferences>(file);
     } catch (const engine::PreferencesError& error) {
+      if (!error.damaged()) throw;
       std::filesystem::path moved = engine::SqlitePreferences::MoveAsideDatabase(file);
       engine::Log::Warningf("{}; moved it to {} and started with no preferences", error.what(),
                             moved.string());
