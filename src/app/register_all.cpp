@@ -1,5 +1,6 @@
 #include "app/register_all.h"
 
+#include "app/screens/level_glue.h"
 #include "app/screens/register_screens.h"
 #include "economy/register.h"
 #include "engine/register.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
   gameplay::RegisterGameplay();
   pvp::RegisterPvp();
   RegisterScreenTypes();
+  RegisterLevelGlue();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "economy/gacha/register_gacha.h"
 #include "economy/items/register_item_list_view.h"
 #include "economy/items/register_items.h"
+#include "economy/pack_opening/register_pack_opening.h"
 #include "economy/shop/register_shop.h"
 #include "economy/timed_rewards/register_timed_rewards.h"
 #include "engine/core/type_registry.h"
@@ -21,6 +22,7 @@ void RegisterEconomy() {
   RegisterTimedRewardTypes();
   RegisterShopTypes();
   RegisterItemListViewTypes();
+  RegisterPackOpeningTypes();
 }
 
 }  // namespace economy

@@ -4,7 +4,9 @@
 #include "gameplay/behaviour/register_behaviour.h"
 #include "gameplay/cameras/register_cameras.h"
 #include "gameplay/characters/register_characters.h"
+#include "gameplay/guards/register_guards.h"
 #include "gameplay/input/register_input.h"
+#include "gameplay/levels/register_levels.h"
 #include "gameplay/player/register_player.h"
 #include "gameplay/weapons/register_weapons.h"
 
@@ -21,6 +23,8 @@ void RegisterGameplay() {
   RegisterInputTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
+  RegisterGuardTypes();
+  RegisterLevelsAndScreens();
 }
 
 }  // namespace gameplay

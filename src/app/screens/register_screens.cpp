@@ -1,6 +1,7 @@
 #include "app/screens/register_screens.h"
 
 #include "app/screens/arena_so.h"
+#include "app/screens/gacha_item_upgrades.h"
 #include "app/screens/shop_glue.h"
 #include "engine/core/type_registry.h"
 
@@ -14,6 +15,7 @@ void RegisterScreenTypes() {
   engine::TypeRegistry::Asset<ArenaSO>("app.ArenaSO");
   engine::TypeRegistry::Asset<TournamentSO>("app.TournamentSO");
   RegisterShopGlueTypes();
+  engine::TypeRegistry::Value<DVGachaUpgradableItemModule>("DVGachaUpgradableItemModule");
 }
 
 }  // namespace app

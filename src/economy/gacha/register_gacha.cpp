@@ -1,6 +1,7 @@
 #include "economy/gacha/register_gacha.h"
 
 #include "economy/gacha/abstract_pack.h"
+#include "economy/gacha/base_gacha_pack.h"
 #include "economy/gacha/gacha_card.h"
 #include "economy/gacha/gacha_card_generator.h"
 #include "economy/gacha/gacha_card_kinds.h"
@@ -17,4 +18,5 @@ void RegisterGachaTypes() {
   TypeRegistry::Asset<GachaCardTemplates>("GachaSystem.Core.GachaCardTemplates");
   GachaCardGenerator::RegisterType("GachaSystem.Core.GachaCardGenerator");
   TypeRegistry::Component<AbstractPack>("AbstractPack");
+  TypeRegistry::Asset<BaseGachaPack>("BaseGachaPack");
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The bus events of the pack opening. Payloads (object arrays):
-//   OnUnpackStart      [loose cards: std::vector<std::shared_ptr<GachaSystem::Core::GachaCard>> or empty,
-//                       packs: std::vector<engine::Ref<GachaSystem::Core::GachaPack>> or empty,
-//                       offered packs: a list of offers or empty]
-//   OnUnpackDone       [the sub-packs of the finished request]
-//   OnOpenSubPackStart [the sub-pack whose bag is being opened]
+//   OnUnpackStart      [loose cards: GachaSystem::Core::GachaCardList, or empty,
+//                       packs: std::vector<engine::Ref<GachaSystem::Core::GachaPack>>, or empty,
+//                       offered packs: std::vector<TarnwickGames::UnpackAnimation::OfferGachaPack>, or empty]
+//   OnUnpackDone       [the sub-packs of the finished request: std::vector<SubPackInfo>]
+//   OnOpenSubPackStart [the sub-pack whose bag is being opened: SubPackInfo]
 
 #include "engine/core/type_registry.h"
 

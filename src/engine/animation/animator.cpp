@@ -450,11 +450,12 @@ void Animator::UpdateAll(float seconds) {
   }
 }
 
-void Animator::PoseAll() {
+void Animator::PoseHeld() {
   auto& snapshot = Snapshot();
   snapshot.assign(Active().begin(), Active().end());
   for (const Ref<Animator>& ref : snapshot) {
-    if (Animator* animator = ref.get()) Guarded(animator, [&] { animator->Pose(); });
+    Animator* animator = ref.get();
+    if (animator && animator->m_BonesHeld) Guarded(animator, [&] { animator->Pose(); });
   }
 }
 

@@ -77,8 +77,10 @@ class Animator : public Component {
 
   /// The frame's step: every enabled animator, in the order they were enabled.
   static void UpdateAll(float seconds);
-  /// Poses every enabled animator at once (drawing poses each drawn figure by itself).
-  static void PoseAll();
+  /// Poses, after the frame's step, every animator whose bones something holds (a weapon in a hand, a
+  /// bone asked for): what hangs on a bone follows it whether or not the figure is drawn, so a run
+  /// without a window plays as one with it. Drawing poses each drawn figure by itself.
+  static void PoseHeld();
   static void ResetAll();
 
  protected:
@@ -136,6 +138,7 @@ class Animator : public Component {
   std::vector<Vector3> m_AccWeights;  // position, rotation, scale weight per node
   std::vector<std::vector<Matrix4>> m_SkinMatrices;
   bool m_PoseDirty = true;
+  bool m_BonesHeld = false;  // a bone was asked for: pose every frame from then on
 };
 
 }  // namespace engine

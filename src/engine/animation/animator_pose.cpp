@@ -190,6 +190,7 @@ void Animator::Pose() {
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
   size_t index = size_t(bone);
   if (index >= m_HumanBones.size() || m_HumanBones[index] < 0) return nullptr;
+  m_BonesHeld = true;
   Pose();
   return m_Bones[size_t(m_HumanBones[index])].get();
 }

@@ -22,7 +22,10 @@ void RegisterAnimation() {
   TypeRegistry::Component<Animator>("Animator");
   TypeRegistry::Asset<AnimatorController>("AnimatorController");
   InstallModelDrawing();
-  World::AddStage(Stage::Animation, "animation", [] { Animator::UpdateAll(Time::deltaTime()); });
+  World::AddStage(Stage::Animation, "animation", [] {
+    Animator::UpdateAll(Time::deltaTime());
+    Animator::PoseHeld();
+  });
   World::AddStage(Stage::Reset, "animation", [] {
     Animator::ResetAll();
     Models::Reset();

@@ -1,4 +1,5 @@
 #include "engine/canvas/register_canvas.h"
+#include "engine/canvas/ui_particle_system.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -59,6 +60,7 @@ void RegisterCanvas() {
   TypeRegistry::Component<Image>("Image");
   TypeRegistry::Component<RawImage>("RawImage");
   TypeRegistry::Component<LocalizedText>("LocalizedText");
+  TypeRegistry::Component<UIParticleSystem>("UIParticleSystem");
   TypeInfo& text = TypeRegistry::Component<Text>("Text");
   TypeInfo& richText = TypeRegistry::Component<RichText>("RichText");
   TypeRegistry::Component<Mask>("Mask");

@@ -60,6 +60,9 @@ std::vector<std::pair<std::string, Content::Rule>>& Rules() {
   return rules;
 }
 
+/// The expanded tree's own key on an instance's root: the templates that its template is built on.
+constexpr const char* kTemplatesWithin = "templates within";
+
 const std::set<std::string_view> kObjectKeys{"name",     "tag",   "layer",    "active",     "position",
                                              "rotation", "scale", "template", "components", "children"};
 
@@ -144,7 +147,15 @@ Node Expand(const Node& object) {
     const Template* base = Content::FindTemplate(templateName->AsString());
     if (!base) templateName->Fail(fmt::format("no template '{}'", templateName->AsString()));
     result = base->node();
-    // The instance remembers which template file its own references are relative to.
+    // The instance remembers which template file its own references are relative to, and the files of
+    // the templates that one is built on, whose references are relative to the same root.
+    if (const Node* inner = result.Find("template")) {
+      Node within = Node::Sequence(inner->location());
+      within.Append(*inner);
+      if (const Node* deeper = result.Find(kTemplatesWithin))
+        for (const Node& name : deeper->items()) within.Append(name);
+      result.Set(kTemplatesWithin, std::move(within));
+    }
     result.Set("template", *templateName);
     Override(result, object);
     return result;
@@ -169,6 +180,12 @@ struct Made {
   const Node* node;
   std::string scopeFile;  // the file whose references resolve against this object's tree
   SceneObject* scopeRoot;
+  std::vector<std::string> innerScopeFiles;  // files of the templates that the template is built on
+
+  bool IsScopeOf(const std::string& file) const {
+    return scopeFile == file ||
+           std::find(innerScopeFiles.begin(), innerScopeFiles.end(), file) != innerScopeFiles.end();
+  }
 };
 
 class TreeResolver : public ReferenceResolver {
@@ -206,7 +223,7 @@ class TreeResolver : public ReferenceResolver {
       // The nearest template instance, above the field's object, of the file the text came from.
       for (SceneObject* at = owner; at && !base; at = at->ParentObject()) {
         for (const Made& made : m_Made) {
-          if (made.object == at && made.scopeRoot == at && file && made.scopeFile == *file) base = at;
+          if (made.object == at && made.scopeRoot == at && file && made.IsScopeOf(*file)) base = at;
         }
       }
       if (!base) {
@@ -280,14 +297,27 @@ SceneObject& Build(const Node& node, Transform* parent, Scene* scene, std::vecto
   if (parent) object.transform().SetParent(parent, false);
   std::string scope = scopeFile;
   SceneObject* root = scopeRoot ? scopeRoot : (rootIsScope ? &object : nullptr);
+  std::vector<std::string> innerScopes;
   if (const Node* templateName = node.Find("template")) {
     const Template* base = Content::FindTemplate(templateName->AsString());
     if (base) {
-      scope = (S().root / (base->path() + ".yaml")).string();
+      const std::string baseFile = (S().root / (base->path() + ".yaml")).string();
+      // The root of a template being made from its own file stays that file's scope; the template it
+      // is built on shares the root.
+      if (rootIsScope) {
+        innerScopes.push_back(baseFile);
+      } else {
+        scope = baseFile;
+      }
       root = &object;
+      if (const Node* within = node.Find(kTemplatesWithin)) {
+        for (const Node& name : within->items())
+          if (const Template* inner = Content::FindTemplate(name.AsString()))
+            innerScopes.push_back((S().root / (inner->path() + ".yaml")).string());
+      }
     }
   }
-  made.push_back({&object, &node, scope, root});
+  made.push_back({&object, &node, scope, root, std::move(innerScopes)});
   if (const Node* tag = node.Find("tag")) {
     if (!S().tags.count(tag->AsString())) tag->Fail(fmt::format("unknown tag '{}'", tag->AsString()));
     object.setTag(tag->AsString());

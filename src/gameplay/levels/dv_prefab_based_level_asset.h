@@ -18,7 +18,7 @@ class DVPrefabBasedLevelAsset : public TarnwickGames::LevelAsset {
 
   /// The template's controller, never started; null when the template is missing or has none.
   CustomLevelController* LevelPrefab() const;
-  TarnwickGames::LevelPrefabSource& levelPrefabSource() { return levelPrefab; }
+  TarnwickGames::ObjectTemplate& levelPrefabSource() { return levelPrefab; }
 
   bool CanBeLoadedImmediately() const override { return true; }
   bool CanBeUnloadedImmediately() const override { return true; }
@@ -28,5 +28,5 @@ class DVPrefabBasedLevelAsset : public TarnwickGames::LevelAsset {
   std::shared_ptr<IAsyncLevelUnload> UnLoadLevelAsync(TarnwickGames::LevelController* level) override;
 
  private:
-  TarnwickGames::LevelPrefabSource levelPrefab;
+  TarnwickGames::ObjectTemplate levelPrefab;
 };

@@ -9,11 +9,10 @@
 #include "engine/content/data_asset.h"
 #include "engine/core/archive.h"
 #include "engine/core/ref.h"
-#include "engine/core/scene_object.h"
+#include "gameplay/levels/level_controller.h"
+#include "gameplay/levels/object_template.h"
 
 namespace TarnwickGames {
-
-class LevelController;
 
 class LevelAsset : public engine::DataAsset {
  public:
@@ -42,29 +41,6 @@ class LevelAsset : public engine::DataAsset {
   virtual std::shared_ptr<IAsyncLevelUnload> UnLoadLevelAsync(LevelController* level) = 0;
 };
 
-/// Where a level's objects are copied from: a content template named by its path or, made in code, a
-/// live original (kept inactive, so that nothing of it runs).
-class LevelPrefabSource {
- public:
-  const std::string& path() const { return m_Path; }
-  void setPath(std::string path);
-  void setOriginal(engine::SceneObject* original);
-
-  /// A fresh, active copy at the root of the active scene, placed as the template places it; null
-  /// (and an error logged) when there is nothing to copy.
-  engine::SceneObject* Instantiate() const;
-  /// An inactive copy that nothing runs, kept for the run, from which the level's authored data is read
-  /// without loading the level; the original itself for one made in code.
-  engine::SceneObject* Prototype() const;
-
-  void Field(engine::Archive& archive, std::string_view name) { archive.Field(name, m_Path); }
-
- private:
-  std::string m_Path;  // the content path of the template
-  engine::Ref<engine::SceneObject> m_Original;
-  mutable engine::Ref<engine::SceneObject> m_Prototype;
-};
-
 /// Copies its template in the same frame: the handles report finished at once.
 class PrefabBasedLevelAsset : public LevelAsset {
  public:
@@ -86,7 +62,7 @@ class PrefabBasedLevelAsset : public LevelAsset {
 
   void Serialize(engine::Archive& archive) override { levelPrefab.Field(archive, "levelPrefab"); }
 
-  LevelPrefabSource& levelPrefabSource() { return levelPrefab; }
+  ObjectTemplate& levelPrefabSource() { return levelPrefab; }
 
   bool CanBeLoadedImmediately() const override { return true; }
   bool CanBeUnloadedImmediately() const override { return true; }
@@ -96,12 +72,12 @@ class PrefabBasedLevelAsset : public LevelAsset {
   std::shared_ptr<IAsyncLevelUnload> UnLoadLevelAsync(LevelController* level) override;
 
   /// The controller at the root of a fresh copy of the template; null without one.
-  static LevelController* CopyLevel(const LevelPrefabSource& source);
+  static LevelController* CopyLevel(const ObjectTemplate& source);
   /// Destroys the level's object at the end of the frame; nothing for no level.
   static void DestroyLevel(LevelController* level);
 
  protected:
-  LevelPrefabSource levelPrefab;
+  ObjectTemplate levelPrefab;
 };
 
 }  // namespace TarnwickGames

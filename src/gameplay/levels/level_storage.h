@@ -21,7 +21,7 @@ class LevelStorage : public engine::DataAsset {
  public:
   using EndOfLevelBehaviour = LevelStorageEndOfLevelBehaviour;
 
-  void Serialize(engine::Archive& archive) override { archive.Field("levelAssets", levelAssets); }
+  void Serialize(engine::Archive& archive) override;
 
   std::vector<engine::Ref<LevelAsset>>& LevelAssets() { return levelAssets; }
   const std::vector<engine::Ref<LevelAsset>>& LevelAssets() const { return levelAssets; }

@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "gameplay/levels/object_template.h"
 
 namespace engine {
 class Button;
@@ -47,7 +48,7 @@ class BossCardUI : public engine::Component {
   void TargetEliminated(bool isLastestCard, std::function<void()> finishAnimationCallback);
 
  private:
-  static std::string Fill(const engine::RichText& label, std::string& blueprint, const std::string& value);
+  void LeaveStack(bool isLastestCard, std::function<void()> finishAnimationCallback);
 
   engine::Ref<CharacterSkinSO> m_SkinSO;
   engine::Ref<engine::RichText> m_BossContractIndexText;  // "{value}": the boss level's number
@@ -57,7 +58,7 @@ class BossCardUI : public engine::Component {
   engine::Ref<engine::Image> m_BossAvatar;
   engine::Vector2 m_FadeOutPoint{0, 0};  // anchored position the card slides to
   engine::Ref<engine::RectTransform> rectTransform;
-  std::string m_ContractBlueprint, m_RewardBlueprint;
+  std::string m_ContractBlueprint, m_RewardBlueprint;  // the labels' authored texts
 };
 
 class BossCardUIManager : public engine::Component {
@@ -80,6 +81,9 @@ class BossCardUIManager : public engine::Component {
   void OnStart() override;
   void OnDestroy() override;
 
+ public:
+  TarnwickGames::ObjectTemplate& BossCardTemplate() { return m_BossCardUIPrefab; }
+
  private:
   void InitBossCard();
   void MakeCurrent(BossCardUI* card);
@@ -90,7 +94,7 @@ class BossCardUIManager : public engine::Component {
   engine::Ref<DVLevelStorage> m_LevelStorage;
   engine::Ref<ItemManagerSO> m_SkinManagerSO;
   engine::Ref<PPrefIntVariable> m_PlayerLevelArchived;
-  std::string m_BossCardUIPrefab;  // the card template's content path; its root carries a BossCardUI
+  TarnwickGames::ObjectTemplate m_BossCardUIPrefab;  // its root carries a BossCardUI
   engine::Ref<engine::Button> m_NewBossAcceptButton;
   engine::Ref<engine::CanvasGroup> m_Container;
   engine::Ref<TarnwickGames::CanvasGroupVisibility> m_CanvasGroupVisibility;

@@ -33,8 +33,8 @@ class GameOverUI : public engine::Component {
   void SetTitle(const std::string& text);
   virtual void SetButtonGroup(bool enableReplay, bool enableNext);
 
-  engine::Button* ReplayButton() const { return replayButton.get(); }
-  engine::Button* NextButton() const { return nextButton.get(); }
+  engine::Button* ReplayButton() const;
+  engine::Button* NextButton() const;
 
  protected:
   void OnCreate() override;

@@ -4,6 +4,7 @@
 // level it grows, pops the node just played and hands over to the end panel: it is the first screen of
 // the chain after a level. It shows only while a boss whose skin is still locked lies ahead.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/archive.h"
@@ -35,6 +36,8 @@ ENGINE_ENUM(LevelProgressNodeState, int, InComplete = 0, Progress = 1, Completed
 /// One node of the track.
 class LevelProgressNodeUI : public engine::Component {
  public:
+  static constexpr float k_CompletedPause = 0.5f;  // seconds between the pop and its callback
+
   using Sprites = Kestrune::SerializedDataStructure::SerializedDictionary<LevelProgressNodeState,
                                                                           engine::Ref<engine::Sprite>>;
 
@@ -60,6 +63,7 @@ class LevelProgressNodeUI : public engine::Component {
   engine::Ref<engine::Image> m_NodeImage;   // the picture, which is swapped and faded
   engine::Tween tweener;
   LevelProgressNodeState m_State = LevelProgressNodeState::Completed;
+  bool m_Viewed = false;  // a state was set
 };
 
 class LevelProgressUI : public engine::Component {

@@ -27,9 +27,9 @@ class StateUIController : public engine::Component {
  public:
   using State = TarnwickGames::StateGameController::State;
 
-  void Serialize(engine::Archive& archive) override { archive.Field("gameOverUI", gameOverUI); }
+  void Serialize(engine::Archive& archive) override;
 
-  Template::GameOverUI* GameOverUI() const { return gameOverUI.get(); }
+  Template::GameOverUI* GameOverUI() const;
 
   virtual void SetState(State state);
   /// The template shows the end panel's show/hide controller here and hides it in the other three.

@@ -28,16 +28,27 @@ m_Layers:
         transitions: [{to: Stand, hasExitTime: true, exitTime: 1, duration: 0}]
 )";
 
-TEST_F(AnimationTest, WalkingSwingsTheFeetAndThePoseWaitsUntilABoneIsAskedFor) {
+TEST_F(AnimationTest, WalkingSwingsTheFeetAndOnlyAFigureWhoseBonesAreHeldIsPosedUndrawn) {
   auto graph = HumanoidGraph();
   engine::Animator& figure = Figure(*graph);
+  engine::Animator& unwatched = Figure(*graph, "Unwatched");
   figure.SetFloat("Forward", 0.5f);  // all walk, no idle or run
+  unwatched.SetFloat("Forward", 0.5f);
   Frames(1);
   float start = BonePosition(figure, HumanBodyBones::LeftFoot).z;
   engine::Transform* thigh = figure.GetBoneTransform(HumanBodyBones::LeftUpperLeg);
-  Quaternion before = thigh->localRotation();
+  const std::string thighName = thigh->sceneObject().name();
+  engine::Transform* other = nullptr;
+  std::function<void(engine::Transform&)> search = [&](engine::Transform& at) {
+    if (at.sceneObject().name() == thighName) other = &at;
+    for (size_t i = 0; i < at.childCount(); ++i) search(at.GetChild(i));
+  };
+  search(unwatched.transform());
+  ASSERT_NE(other, nullptr);
+  const Quaternion before = thigh->localRotation(), otherBefore = other->localRotation();
   Frames(30);  // half a step cycle
-  EXPECT_EQ(thigh->localRotation(), before) << "nothing is posed until it is drawn or asked for";
+  EXPECT_NE(thigh->localRotation(), before) << "a held bone follows the figure undrawn";
+  EXPECT_EQ(other->localRotation(), otherBefore) << "nothing else is posed until it is drawn or asked for";
   float half = BonePosition(figure, HumanBodyBones::LeftFoot).z;
   Frames(30);
   float full = BonePosition(figure, HumanBodyBones::LeftFoot).z;

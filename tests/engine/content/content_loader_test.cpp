@@ -119,6 +119,34 @@ TEST_F(ContentLoaderTest, ASceneInstantiatesTemplatesWithOverridesAndReferencesF
   EXPECT_TRUE(Content::Check().empty());
 }
 
+TEST_F(ContentLoaderTest, ATemplateBuiltOnATemplateKeepsTheInnerOnesReferences) {
+  WriteGame();
+  Write("templates/sniper.yaml",
+        "template:\n"
+        "  template: templates/guard\n"
+        "  name: Sniper\n"
+        "  components:\n"
+        "    - type: Mover\n"
+        "      steps: 5\n"
+        "      partner: /\n");
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - name: Room\n"
+        "    children:\n"
+        "      - {template: templates/sniper, name: Sniper A}\n");
+  Content::Open(folder.path());
+  ASSERT_NE(Scenes::LoadSceneNow("Main"), nullptr);
+  Mover* mover = SceneObject::Find("Sniper A")->GetComponent<Mover>();
+  EXPECT_EQ(mover->steps, 5);
+  ASSERT_TRUE(mover->target) << "the guard file's own reference follows the sniper's tree";
+  EXPECT_EQ(mover->target->HierarchyPath(), "Room/Sniper A/Hand/Gun");
+  EXPECT_EQ(mover->partner.get(), mover) << "and so does the sniper file's";
+  const std::vector<std::string> problems = Content::Check();
+  EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(ContentLoaderTest, ASceneObjectMayReferToOneListedAfterIt) {
   WriteGame();
   Write("scenes/main.yaml",

@@ -64,9 +64,10 @@ TEST_F(CharacterMovementTest, TheBodyLeavesTheCharacterWithALinkAndCarriesIt) {
   EXPECT_FALSE(body.GetComponent<Collider>()->enabled());
   mover.setEnabled(true);
   EXPECT_FALSE(body.isKinematic());
+  const ObjectHandle bodyHandle = body.handle();
   Destroy(&mover.sceneObject());
   Frames(1);
-  EXPECT_FALSE(Object::IsAlive(body.handle())) << "the body goes with its mover";
+  EXPECT_FALSE(Object::IsAlive(bodyHandle)) << "the body goes with its mover";
 }
 
 TEST_F(CharacterMovementTest, OnTheGroundTheForceReachesTheTargetSpeedInOneStepForAUnitMass) {

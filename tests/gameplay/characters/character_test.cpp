@@ -68,6 +68,7 @@ TEST_F(CharacterTest, PuttingASkinInUseRebuildsSkinAndWeaponAtTheOrigin) {
   TestCharacter& hero = Character("Hero", {0, 0, 0}, kPlayerLayer, kArmedAgent);
   CharacterSkin* first = hero.CurrentUsingSkin();
   Weapon* firstWeapon = hero.CurrentUsingWeapon();
+  const ObjectHandle firstSkinHandle = first->handle(), firstWeaponHandle = firstWeapon->handle();
   first->transform().setLocalPosition({0.5f, 0, 0});
   auto* agent = dynamic_cast<ItemSO*>(Content::FindAsset("items/skins/agent"));
   const Kestrune::Events::ObjectArray used{std::any(), std::any(Ref<ItemSO>(agent))};
@@ -77,10 +78,10 @@ TEST_F(CharacterTest, PuttingASkinInUseRebuildsSkinAndWeaponAtTheOrigin) {
   EXPECT_NE(second, first);
   EXPECT_EQ(second->transform().localPosition(), Vector3(0));
   EXPECT_NE(hero.CurrentUsingWeapon(), nullptr);
-  EXPECT_NE(hero.CurrentUsingWeapon(), firstWeapon);
+  EXPECT_NE(hero.CurrentUsingWeapon()->handle(), firstWeaponHandle);
   Frames(1);
-  EXPECT_FALSE(Object::IsAlive(first->handle()));
-  EXPECT_FALSE(Object::IsAlive(firstWeapon->handle()));
+  EXPECT_FALSE(Object::IsAlive(firstSkinHandle));
+  EXPECT_FALSE(Object::IsAlive(firstWeaponHandle));
   const Kestrune::Events::ObjectArray notASkin{std::any(), std::any(42)};
   Kestrune::Events::GameEventHandler::Invoke(CharacterSkinEventCode::OnCharacterSkinUsed, notASkin);
   EXPECT_EQ(hero.CurrentUsingSkin(), second) << "a payload without a skin record changes nothing";

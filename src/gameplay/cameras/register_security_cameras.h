@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gameplay {
+
+/// Registers the security cameras' components.
+void RegisterSecurityCameraTypes();
+
+}  // namespace gameplay
