@@ -1,6 +1,7 @@
 #include "robustness/monkey.h"
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -26,6 +27,7 @@ constexpr const char* kKeys[] = {"W",      "A", "S", "D", "R", "Escape", "Space"
                                  "Return", "Q", "E", "Z", "M", "P"};
 // Far off the screen, but still numbers that a float holds, as a script line may give them.
 constexpr float kWild[] = {-3.4e38f, -1e9f, -1.0f, -0.0f, 1e-30f, 1e9f, 3.4e38f};
+constexpr int kStopSignals[] = {SIGTERM, SIGINT};
 constexpr const char* kTexts[] = {"a", "hello", "ÄÖÜ ✦ 🦤", " a ", "0123456789", "W"};
 
 /// The program's command line for one run; the script comes last.
@@ -230,7 +232,7 @@ class Player {
   void PlaySegment(const fs::path& data, const fs::path& home, int& step) {
     const size_t index = m_Run.segments.size();
     const std::pair<int, int> size = Pick(kSizes);
-    m_Run.segments.push_back({Arguments(m_Settings, data, size), {}, {}, {}});
+    m_Run.segments.push_back({Arguments(m_Settings, data, size), {}, {}, {}, 0});
     MonkeyRun::Segment& segment = m_Run.segments.back();
     std::vector<std::string> arguments = segment.arguments;
     arguments.insert(arguments.end(), {"--script", "-"});
@@ -291,8 +293,14 @@ class Player {
     if (!state) return;
     if (const std::optional<std::string> stuck = NoWayOn(*state)) Fail(index, step, *stuck, "");
 
-    // A run ends either way: by the quit command or by the end of its script.
-    if (Below(2) && !send("quit")) return;
+    // A run ends by the quit command, by the end of its script, or as a window closes: by a stop signal
+    // while it waits for the next line.
+    segment.stopSignal = Below(4) == 0 ? Pick(kStopSignals) : 0;
+    if (segment.stopSignal) {
+      program.Kill(segment.stopSignal);
+    } else if (Below(2) && !send("quit")) {
+      return;
+    }
     const int status = program.Finish();
     segment.status = testing_support::DescribeStatus(status);
     if (!testing_support::ExitedWith(status, 0))
@@ -324,9 +332,12 @@ std::optional<std::string> ReplayDiffers(const MonkeyRun& run, const fs::path& f
     std::vector<std::string> arguments = segment.arguments;
     for (size_t i = 0; i + 1 < arguments.size(); ++i)
       if (arguments[i] == "--data-dir") arguments[i + 1] = data.string();
-    arguments.insert(arguments.end(), {"--script", script.string()});
+    // A run that a stop signal ended takes its lines from its input again, so that the signal can come
+    // as it came the first time: after the last answer.
+    arguments.insert(arguments.end(), {"--script", segment.stopSignal ? "-" : script.string()});
     ProgramProcess program(DUSKVANE_PROGRAM, arguments, folder / fmt::format("run-{}.err", index + 1), home);
     for (size_t line = 0; line < segment.answers.size(); ++line) {
+      if (segment.stopSignal) program.Write(segment.commands[line]);
       const std::optional<std::string> answer = program.ReadLine(ProgramProcess::kAnswerTimeout);
       if (answer != segment.answers[line]) {
         return fmt::format("run {}, answer {} to \"{}\":\n  first:  {}\n  replay: {}", index + 1, line + 1,
@@ -334,6 +345,7 @@ std::optional<std::string> ReplayDiffers(const MonkeyRun& run, const fs::path& f
                            answer ? answer->substr(0, 400) : "(none)");
       }
     }
+    if (segment.stopSignal) program.Kill(segment.stopSignal);
     const std::string status = testing_support::DescribeStatus(program.Finish());
     if (!segment.status.empty() && status != segment.status)
       return fmt::format("run {} ended with {}, the replay with {}", index + 1, segment.status, status);

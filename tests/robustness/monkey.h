@@ -1,8 +1,9 @@
 #pragma once
 // A seeded monkey that plays the real program: it reads the dump after every move and picks the next one
 // from it, tapping the interface objects that take a click, dragging, pressing far off the screen, typing,
-// pausing and resuming, and now and then quitting and starting again on the same data folder. Every line
-// it sends and every answer is recorded, so that the run can be replayed and compared.
+// pausing and resuming, and now and then quitting (or being stopped by a signal) and starting again on
+// the same data folder. Every line it sends and every answer is recorded, so that the run can be
+// replayed and compared.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@ struct MonkeyRun {
     std::vector<std::string> commands;
     std::vector<std::string> answers;
     std::string status;  // as DescribeStatus tells it
+    int stopSignal;      // the signal that ended it, or 0
   };
   std::vector<Segment> segments;
   /// Everything that went wrong, each with the segment, the step and what led there.
