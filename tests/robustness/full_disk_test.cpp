@@ -99,7 +99,8 @@ class FullDiskProgram : public ::testing::Test {
 
   static std::map<std::string, std::string> Prefs(const std::string& dump) {
     std::map<std::string, std::string> prefs;
-    for (const auto& [key, value] : nlohmann::json::parse(dump)["prefs"].items()) prefs[key] = value;
+    const nlohmann::json parsed = nlohmann::json::parse(dump);
+    for (const auto& [key, value] : parsed["prefs"].items()) prefs[key] = value;
     return prefs;
   }
 

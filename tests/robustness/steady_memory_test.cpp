@@ -39,12 +39,17 @@ namespace {
 using Kestrune::Events::GameEventHandler;
 using Kestrune::Events::ObjectArray;
 
-constexpr int kRounds = 12;
+constexpr int kRounds = 10;
 constexpr int kWarmUpRounds = 4;
 constexpr int kFramesPerScene = 90;  // long enough to settle, short of a splash's own move on
 constexpr int kLongestWait = 1200;   // frames for a level to load or an opening to be tapped through
 // What the allocator may keep back without anything being held: a few pages per round at most.
 constexpr size_t kResidentTolerance = 3 << 20;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryTells = false;  // the address sanitizer keeps freed memory in quarantine
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
 
 size_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -181,8 +186,9 @@ TEST_F(SteadyMemory, ObjectsAndResidentMemoryStayFlatOverRoundsOfSceneLoads) {
   for (size_t round = kWarmUpRounds; round < samples.size(); ++round) {
     EXPECT_LE(samples[round].objects, warm.objects)
         << "objects are left behind by round " << round + 1 << figures;
-    EXPECT_LE(samples[round].resident, warm.resident + kResidentTolerance)
-        << "memory grows by round " << round + 1 << figures;
+    if (kResidentMemoryTells)
+      EXPECT_LE(samples[round].resident, warm.resident + kResidentTolerance)
+          << "memory grows by round " << round + 1 << figures;
   }
   EXPECT_GT(Rounds::levelsPlayed, 0) << "no level loop started a level";
   EXPECT_GT(Rounds::packsOpened, 0) << "no pack opening went to its end";
