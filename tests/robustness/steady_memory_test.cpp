@@ -186,9 +186,10 @@ TEST_F(SteadyMemory, ObjectsAndResidentMemoryStayFlatOverRoundsOfSceneLoads) {
   for (size_t round = kWarmUpRounds; round < samples.size(); ++round) {
     EXPECT_LE(samples[round].objects, warm.objects)
         << "objects are left behind by round " << round + 1 << figures;
-    if (kResidentMemoryTells)
+    if (kResidentMemoryTells) {
       EXPECT_LE(samples[round].resident, warm.resident + kResidentTolerance)
           << "memory grows by round " << round + 1 << figures;
+    }
   }
   EXPECT_GT(Rounds::levelsPlayed, 0) << "no level loop started a level";
   EXPECT_GT(Rounds::packsOpened, 0) << "no pack opening went to its end";
