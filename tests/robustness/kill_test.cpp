@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, ::testing::ValuesIn([] {
                            if (const auto seed = FromEnvironment("DUSKVANE_KILL_SEED"))
                              return std::vector<uint64_t>{*seed};
                            return std::vector<uint64_t>(std::begin(kSeeds), std::end(kSeeds));
-                         }()));
+                         }()),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace robustness
