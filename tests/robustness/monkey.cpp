@@ -1,12 +1,12 @@
 #include "robustness/monkey.h"
 
 #include <algorithm>
+#include <array>
 #include <csignal>
-#include <deque>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -192,9 +192,13 @@ class Player {
       lines.push_back("wait 1");
       return lines;
     }
-    if (roll < 66) {  // a stray lift or move with nothing pressed
-      lines.push_back(Below(2) ? "release" : "move " + Point(screen));
-      m_PointerHeld = false;
+    if (roll < 66) {  // a lift or a move, pressed or not
+      if (Below(2)) {
+        lines.push_back("release");
+        m_PointerHeld = false;
+      } else {
+        lines.push_back("move " + Point(screen));
+      }
       lines.push_back(fmt::format("wait {}", Between(0, 3)));
       return lines;
     }
