@@ -171,7 +171,7 @@ class Player {
         return lines;
       }
     }
-    if (roll < 58) {  // a drag, as the joystick takes it, that sometimes stays held
+    if (roll < 46) {  // a drag, as the joystick takes it, that sometimes stays held
       if (!m_PointerHeld) lines.push_back("press " + Point(screen));
       m_PointerHeld = true;
       for (int i = Between(1, 5); i > 0; --i) {
@@ -180,6 +180,17 @@ class Player {
       }
       lines.push_back(fmt::format("wait {}", Between(1, 30)));
       if (Below(5) != 0) releaseFirst();
+      return lines;
+    }
+    if (roll < 58) {  // a walk: one steady pull in one direction, held long enough to get somewhere
+      releaseFirst();
+      const int x = Between(static_cast<int>(screen.width) / 4, static_cast<int>(screen.width) * 3 / 4);
+      const int y = Between(static_cast<int>(screen.height) / 6, static_cast<int>(screen.height) / 2);
+      lines.push_back(fmt::format("press {} {}", x, y));
+      lines.push_back("wait 1");
+      lines.push_back(fmt::format("move {} {}", x + Between(-150, 150), y + Between(-150, 150)));
+      lines.push_back(fmt::format("wait {}", Between(30, 150)));
+      lines.push_back("release");
       return lines;
     }
     if (roll < 63) {  // far off the screen
