@@ -50,6 +50,9 @@ struct CannotStart {
 class RunState {
  public:
   ~RunState() {
+    // The scenes go first, while the content's assets and the preferences are still there for the
+    // objects' last hooks (the saves manager saves as it is destroyed).
+    engine::Scenes::Reset();
     engine::World::Reset();
     engine::Content::Close();
     engine::RemoteSettings::Reset();

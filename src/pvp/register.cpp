@@ -4,6 +4,7 @@
 #include "pvp/arenas/register_arenas.h"
 #include "pvp/leaderboard/register_leaderboard.h"
 #include "pvp/profile/register_profile.h"
+#include "pvp/trophy_road/register_trophy_road_views.h"
 
 namespace pvp {
 
@@ -15,6 +16,7 @@ void RegisterPvp() {
   RegisterArenaTypes();
   RegisterProfileTypes();
   RegisterLeaderboardTypes();
+  RegisterTrophyRoadViewTypes();
 }
 
 }  // namespace pvp

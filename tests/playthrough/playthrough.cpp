@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "playthrough/level_player.h"
 
 namespace testing_support {
 namespace {
@@ -27,7 +28,45 @@ void PlaythroughTest::TearDown() {
   WorldTest::TearDown();
 }
 
-void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& firstScene) {
+namespace {
+
+/// The project file with `firstScene` first in its list of scenes.
+std::string WithFirstScene(const std::string& project, const std::string& firstScene,
+                           const std::string& rest) {
+  const std::regex scenes("^scenes: .*$", std::regex::multiline);
+  EXPECT_TRUE(std::regex_search(project, scenes)) << "the game's project lists its scenes on one line";
+  return std::regex_replace(project, scenes, "scenes: [" + firstScene + rest + "]");
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+void PlaythroughTest::UseGameScenes(const std::string& firstScene) {
+  namespace fs = std::filesystem;
+  const fs::path game = kSource / "content";
+  fs::copy(game, content, fs::copy_options::recursive);
+  // The first scene starts the run; the others stay loadable.
+  std::string others;
+  const std::string project = ReadFile(game / "project.yaml");
+  std::smatch listed;
+  if (std::regex_search(project, listed, std::regex("^scenes: \\[(.*)\\]$", std::regex::multiline))) {
+    std::stringstream names(listed[1].str());
+    for (std::string name; std::getline(names, name, ',');) {
+      name.erase(0, name.find_first_not_of(' '));
+      if (name != firstScene) others += ", " + name;
+    }
+  }
+  std::ofstream(content / "project.yaml") << WithFirstScene(project, firstScene, others);
+}
+
+void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& firstScene,
+                                 const std::vector<std::string>& gameScenes) {
   namespace fs = std::filesystem;
   const fs::path game = kSource / "content";
   fs::create_directories(content);
@@ -38,25 +77,45 @@ void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& 
   fs::copy(kSource / "tests/playthrough/fixtures" / fixture, content,
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
+  std::string kept;
+  for (const std::string& scene : gameScenes) {
+    fs::create_directories(content / "scenes");
+    fs::copy_file(game / "scenes" / (scene + ".yaml"), content / "scenes" / (scene + ".yaml"),
+                  fs::copy_options::overwrite_existing);
+    std::smatch named;
+    const std::string text = ReadFile(game / "scenes" / (scene + ".yaml"));
+    if (std::regex_search(text, named, std::regex("^scene: (.+)$", std::regex::multiline)))
+      kept += ", " + named[1].str();
+  }
+
   // The game's tags and layers stay; only the list of scenes is the fixture's.
-  std::ifstream in(game / "project.yaml");
-  std::stringstream project;
-  project << in.rdbuf();
-  const std::string text = project.str();
-  const std::regex scenes("^scenes: .*$", std::regex::multiline);
-  ASSERT_TRUE(std::regex_search(text, scenes)) << "the game's project lists its scenes on one line";
-  std::ofstream(content / "project.yaml") << std::regex_replace(text, scenes, "scenes: [" + firstScene + "]");
+  std::ofstream(content / "project.yaml")
+      << WithFirstScene(ReadFile(game / "project.yaml"), firstScene, kept);
 }
 
-PlaythroughTest::Outcome PlaythroughTest::RunScript(const std::string& script) {
+PlaythroughTest::Outcome PlaythroughTest::RunScript(const std::string& script, const std::string& now) {
   const std::filesystem::path file = folder / "script.txt";
   std::ofstream(file) << script;
-  const std::vector<std::string> arguments = {
-      "duskvane", "--content",   content.string(), "--data-dir", data.string(), "--headless",
-      "--script", file.string(), "--seed",         "7",          "--now",       "2026-01-31T10:00:00"};
+  const std::vector<std::string> arguments = {"duskvane",    "--content",  content.string(), "--data-dir",
+                                              data.string(), "--headless", "--script",       file.string(),
+                                              "--seed",      "7",          "--now",          now};
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::istringstream in;
+  std::ostringstream out, err;
+  const int status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+PlaythroughTest::Outcome PlaythroughTest::RunPlayer(std::function<std::string()> next, const std::string& now,
+                                                    const std::string& size) {
+  const std::vector<std::string> arguments = {
+      "duskvane", "--content", content.string(), "--data-dir", data.string(), "--headless", "--script", "-",
+      "--seed",   "7",         "--now",          now,          "--size",      size};
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  PlayerScript script(std::move(next));
+  std::istream in(&script);
   std::ostringstream out, err;
   const int status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
   return {status, out.str(), err.str()};

@@ -1,9 +1,14 @@
 #include "app/screens/shop_glue.h"
 
 #include <any>
+#include <memory>
+#include <vector>
 
 #include "economy/currency/currency_manager.h"
+#include "economy/gacha/gacha_pack.h"
 #include "economy/items/item_so_helper.h"
+#include "economy/items/resource_location_provider.h"
+#include "economy/pack_opening/unpack_event_code.h"
 #include "economy/shop/currency_buy_button.h"
 #include "economy/shop/currency_exchange_popup_ui.h"
 #include "engine/canvas/rect_transform.h"
@@ -52,11 +57,24 @@ void DVShopPurchaseGranter::OnPurchaseCompleted(const ObjectArray& payload) {
       manager->Acquire(currency, amount.value, button.resourceLocation, product.productName);
     }
   }
+  std::vector<engine::Ref<GachaSystem::Core::GachaPack>> packs;
   for (const auto& [item, amount] : product.generalItems) {
-    if (item) ItemSOHelper::TryUnlockIgnoreRequirement(*item, true, true);
+    if (!item) continue;
+    if (auto* pack = dynamic_cast<GachaSystem::Core::GachaPack*>(item.get())) {
+      pack->SetResourceLocationProvider(
+          std::make_shared<ResourceLocationProvider>(button.resourceLocation, product.productName));
+      for (int i = 0; i < ExtensionMethods::RoundToInt(amount.value); ++i) packs.emplace_back(pack);
+      continue;
+    }
+    ItemSOHelper::TryUnlockIgnoreRequirement(*item, true, true);
   }
   for (const auto& [counter, amount] : product.consumableItems) {
     if (counter) counter->setValue(counter->value() + ExtensionMethods::RoundToInt(amount.value));
+  }
+  // The opening grants the packs' cards while it takes the request, then shows them.
+  if (!packs.empty()) {
+    ObjectArray request{std::any(), std::any(std::move(packs)), std::any()};
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, request);
   }
 }
 

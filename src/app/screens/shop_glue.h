@@ -9,7 +9,8 @@
 namespace app {
 
 /// On every completed purchase: the product's currencies are credited (logged, flying from the
-/// button's emit point of that currency when it has one), its items unlocked and its counters raised.
+/// button's emit point of that currency when it has one), its items unlocked and its counters raised;
+/// its packs go to the pack opening in one request, their currency cards logged with the button's place.
 class DVShopPurchaseGranter : public engine::Component {
  public:
   void Serialize(engine::Archive&) override {}

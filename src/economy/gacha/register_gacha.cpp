@@ -6,6 +6,7 @@
 #include "economy/gacha/gacha_card_generator.h"
 #include "economy/gacha/gacha_card_kinds.h"
 #include "economy/gacha/gacha_card_templates.h"
+#include "economy/gacha/manual_gacha_pack.h"
 #include "engine/core/type_registry.h"
 
 void RegisterGachaTypes() {
@@ -19,4 +20,5 @@ void RegisterGachaTypes() {
   GachaCardGenerator::RegisterType("GachaSystem.Core.GachaCardGenerator");
   TypeRegistry::Component<AbstractPack>("AbstractPack");
   TypeRegistry::Asset<BaseGachaPack>("BaseGachaPack");
+  TypeRegistry::Asset<ManualGachaPack>("GachaSystem.Core.ManualGachaPack");
 }

@@ -21,8 +21,10 @@ std::vector<Ref<Canvas>>& Registered() {
 
 Canvas* ParentCanvas(const Canvas& canvas) {
   for (Transform* at = canvas.transform().parent(); at; at = at->parent()) {
-    for (Canvas* found : at->sceneObject().GetComponents<Canvas>()) {
-      if (found->enabled()) return found;
+    // Walked every frame: the components are read in place, not copied into a list.
+    for (Component* component : at->sceneObject().components()) {
+      auto* found = dynamic_cast<Canvas*>(component);
+      if (found && !found->IsDestroying() && found->enabled()) return found;
     }
   }
   return nullptr;
@@ -78,13 +80,18 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
   std::vector<Canvas*> result;
+  ActiveCanvases(result);
+  return result;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   auto& list = Registered();
   std::erase_if(list, [](const Ref<Canvas>& ref) { return !ref; });
   for (const Ref<Canvas>& ref : list) {
     Canvas* canvas = ref.get();
-    if (canvas->isActiveAndEnabled() && !canvas->IsDestroying()) result.push_back(canvas);
+    if (canvas->isActiveAndEnabled() && !canvas->IsDestroying()) out.push_back(canvas);
   }
-  return result;
 }
 
 void Canvas::ForceUpdateCanvases() { LayoutRebuilder::UpdateAll(); }
@@ -126,7 +133,9 @@ namespace engine {
 
 void FitRootCanvases() {
   const Vector2 screen(float(Screen::width()), float(Screen::height()));
-  for (Canvas* canvas : Canvas::ActiveCanvases()) {
+  static std::vector<Canvas*> active;  // every frame: filled in place
+  Canvas::ActiveCanvases(active);
+  for (Canvas* canvas : active) {
     if (canvas->renderMode() == RenderMode::WorldSpace || !canvas->isRootCanvas()) continue;
     RectTransform* rect = canvas->rectTransform();
     if (!rect) continue;

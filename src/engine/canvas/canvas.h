@@ -51,6 +51,8 @@ class Canvas : public Component {
   static void ForceUpdateCanvases();
   /// The enabled canvases on active objects, in no particular order.
   static std::vector<Canvas*> ActiveCanvases();
+  /// The same into the caller's list, which keeps its storage.
+  static void ActiveCanvases(std::vector<Canvas*>& out);
 
  protected:
   void OnEnable() override;

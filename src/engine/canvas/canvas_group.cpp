@@ -40,8 +40,9 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const Transform& transform) {
   Effect effect;
   for (const Transform* at = &transform; at; at = at->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : at->sceneObject().GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (Component* component : at->sceneObject().components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(component);
+      if (!group || group->IsDestroying() || !group->enabled()) continue;
       effect.alpha *= group->m_Alpha;
       effect.interactable = effect.interactable && group->m_Interactable;
       effect.blocksRaycasts = effect.blocksRaycasts && group->m_BlocksRaycasts;

@@ -15,8 +15,9 @@ std::vector<CanvasBatch> InterfaceDrawList::s_Batches;
 namespace {
 
 bool StartsOwnBatch(const SceneObject& object) {
-  for (const Canvas* canvas : object.GetComponents<Canvas>()) {
-    if (canvas->enabled() && canvas->drawsOwnBatch()) return true;
+  for (const Component* component : object.components()) {
+    const auto* canvas = dynamic_cast<const Canvas*>(component);
+    if (canvas && !canvas->IsDestroying() && canvas->enabled() && canvas->drawsOwnBatch()) return true;
   }
   return false;
 }
@@ -32,17 +33,29 @@ void Collect(const Transform& at, Canvas& batch, bool isBatchRoot, std::vector<D
   for (const Transform* child : at.children()) Collect(*child, batch, false, out);
 }
 
-std::vector<Canvas*> BatchCanvases() {
-  std::vector<Canvas*> batches;
-  for (Canvas* canvas : Canvas::ActiveCanvases()) {
-    if (canvas->drawsOwnBatch()) batches.push_back(canvas);
+/// The canvases that draw as batches of their own, in drawing order. The list is rebuilt in place each
+/// frame.
+const std::vector<Canvas*>& BatchCanvases() {
+  static std::vector<Canvas*> active, batches;
+  Canvas::ActiveCanvases(active);
+  batches.clear();
+  // World-space canvases first, then the screen's; each kind by sorting order, else as registered. An
+  // insertion sort keeps that order without the buffer that a stable sort allocates, and runs in one
+  // pass over canvases that share their order, as world-space ones do.
+  for (const bool world : {true, false}) {
+    const size_t first = batches.size();
+    for (Canvas* canvas : active) {
+      if (canvas->drawsOwnBatch() && (canvas->renderMode() == RenderMode::WorldSpace) == world)
+        batches.push_back(canvas);
+    }
+    for (size_t i = first + 1; i < batches.size(); ++i) {
+      Canvas* canvas = batches[i];
+      size_t at = i;
+      for (; at > first && batches[at - 1]->sortingOrder() > canvas->sortingOrder(); --at)
+        batches[at] = batches[at - 1];
+      batches[at] = canvas;
+    }
   }
-  std::stable_sort(batches.begin(), batches.end(), [](const Canvas* a, const Canvas* b) {
-    const bool aWorld = a->renderMode() == RenderMode::WorldSpace,
-               bWorld = b->renderMode() == RenderMode::WorldSpace;
-    if (aWorld != bWorld) return aWorld;
-    return a->sortingOrder() < b->sortingOrder();
-  });
   return batches;
 }
 
@@ -85,12 +98,25 @@ std::vector<DrawnGraphic> GraphicsInDrawOrder() {
   return out;
 }
 
-const std::vector<CanvasBatch>& InterfaceDrawList::Build() {
+const std::vector<CanvasBatch>& InterfaceDrawList::Build(bool worldSpace) {
+  // The quads' storage of the last build is handed to the new batches: a steady interface allocates
+  // nothing from frame to frame.
+  static std::vector<std::vector<InterfaceQuad>> spareQuads;
+  static std::vector<DrawnGraphic> graphics;
+  for (CanvasBatch& old : s_Batches) {
+    old.quads.clear();
+    spareQuads.push_back(std::move(old.quads));
+  }
   s_Batches.clear();
   for (Canvas* canvas : BatchCanvases()) {
-    std::vector<DrawnGraphic> graphics;
+    if (!worldSpace && canvas->renderMode() == RenderMode::WorldSpace) continue;
+    graphics.clear();
     Collect(canvas->transform(), *canvas, true, graphics);
     CanvasBatch& batch = s_Batches.emplace_back();
+    if (!spareQuads.empty()) {
+      batch.quads = std::move(spareQuads.back());
+      spareQuads.pop_back();
+    }
     batch.canvas = canvas->handle();
     batch.renderMode = canvas->renderMode();
     batch.sortingOrder = canvas->sortingOrder();

@@ -34,8 +34,9 @@ struct CanvasBatch {
 
 class InterfaceDrawList {
  public:
-  /// Builds the batches now: world-space canvases first, then screen canvases by sorting order.
-  static const std::vector<CanvasBatch>& Build();
+  /// Builds the batches now: world-space canvases first, then screen canvases by sorting order. Without
+  /// `worldSpace` the world-space canvases are left out: nothing would see them.
+  static const std::vector<CanvasBatch>& Build(bool worldSpace = true);
   /// The batches of the last build.
   static const std::vector<CanvasBatch>& batches();
   /// Builds the batches and hands them to the renderer's interface batch, screen canvases in screen

@@ -35,8 +35,9 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
   for (Transform* at = &transform(); at; at = at->parent()) {
-    for (Canvas* found : at->sceneObject().GetComponents<Canvas>()) {
-      if (found->enabled()) return found;
+    for (Component* component : at->sceneObject().components()) {
+      auto* found = dynamic_cast<Canvas*>(component);
+      if (found && !found->IsDestroying() && found->enabled()) return found;
     }
   }
   return nullptr;

@@ -125,9 +125,11 @@ void InterfaceDrawList::SubmitImmediateLabels() {
 
 void InterfaceDrawList::Submit() {
   if (s_Pages.size() > size_t(GlyphAtlas::PageCount())) s_Pages.clear();  // the atlas was cleared
-  for (const CanvasBatch& batch : Build()) {
+  // World-space canvases are drawn as the main camera sees them: without one there is nothing to build.
+  const Camera* mainCamera = Camera::main();
+  for (const CanvasBatch& batch : Build(mainCamera != nullptr)) {
     const bool world = batch.renderMode == RenderMode::WorldSpace;
-    const Camera* camera = world ? Camera::main() : nullptr;
+    const Camera* camera = world ? mainCamera : nullptr;
     if (world && !camera) continue;
     // World-space canvases draw beneath the screen's, whatever their sorting order.
     const int layer = world ? std::numeric_limits<int>::min() : batch.sortingOrder;

@@ -68,9 +68,14 @@ Scene* Scenes::GetSceneByName(std::string_view name) {
 
 std::vector<Scene*> Scenes::LoadedScenes() {
   std::vector<Scene*> scenes;
-  for (auto& scene : s_Scenes) scenes.push_back(scene.get());
-  if (s_Kept) scenes.push_back(s_Kept.get());
+  LoadedScenes(scenes);
   return scenes;
+}
+
+void Scenes::LoadedScenes(std::vector<Scene*>& out) {
+  out.clear();
+  for (auto& scene : s_Scenes) out.push_back(scene.get());
+  if (s_Kept) out.push_back(s_Kept.get());
 }
 
 size_t Scenes::sceneCount() { return s_Scenes.size(); }

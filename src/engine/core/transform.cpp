@@ -76,7 +76,11 @@ void Transform::MarkDirty() {
   m_WorldDirty = true;
   ++m_Version;
   OnTransformChanged();
-  for (Transform* child : m_Children) child->MarkDirty();
+  // A child that is still dirty has a dirty tree below it (a matrix is computed only after its
+  // parent's), and a version sums those above: a moving figure whose bones nobody reads costs a step.
+  for (Transform* child : m_Children) {
+    if (!child->m_WorldDirty) child->MarkDirty();
+  }
 }
 
 uint64_t Transform::version() const {
@@ -129,8 +133,21 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-  setPosition(position);
-  setRotation(rotation);
+  if (!Finite(position) || !Finite(rotation)) {
+    setPosition(position);  // each refuses what is not a number, as it alone would
+    setRotation(rotation);
+    return;
+  }
+  const Vector3 localPosition =
+      m_Parent ? Vector3(m_Parent->worldToLocalMatrix() * Vector4(position, 1)) : position;
+  const Quaternion normalized = glm::normalize(rotation);
+  const Quaternion localRotation = m_Parent ? glm::inverse(m_Parent->rotation()) * normalized : normalized;
+  // Followers (constraints, bodies) set their pose every step: a pose that stays marks nothing, and one
+  // that changes marks the tree below once.
+  if (localPosition == m_LocalPosition && localRotation == m_LocalRotation) return;
+  m_LocalPosition = localPosition;
+  m_LocalRotation = localRotation;
+  MarkDirty();
 }
 
 void Transform::setLocalPosition(const Vector3& position) {

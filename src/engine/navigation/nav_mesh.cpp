@@ -317,10 +317,10 @@ void ResetNavigation() {
 
 void WatchScenes() {
   State& s = S();
-  std::vector<Scene*> loaded = Scenes::LoadedScenes();
-  std::vector<const Scene*> now(loaded.begin(), loaded.end());
-  if (now == s.seenScenes) return;
-  s.seenScenes = std::move(now);
+  static std::vector<Scene*> loaded;  // every frame: filled in place
+  Scenes::LoadedScenes(loaded);
+  if (std::equal(loaded.begin(), loaded.end(), s.seenScenes.begin(), s.seenScenes.end())) return;
+  s.seenScenes.assign(loaded.begin(), loaded.end());
   if (s.autoBake) NavMesh::Bake(s.sceneFloors, s.sceneObstacles);
 }
 

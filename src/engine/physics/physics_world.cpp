@@ -685,12 +685,13 @@ bool Resting(const ColliderRecord& record) {
 
 void PhysicsWorld::FindContacts() {
   m_Pairs.swap(m_Previous);
-  m_PreviousIndex.clear();
-  for (size_t i = 0; i < m_Previous.size(); ++i) m_PreviousIndex[m_Previous[i].key] = i;
-  m_Pairs.clear();
-  m_CurrentIndex.clear();
+  m_PreviousCount = m_PairCount;
+  m_PairCount = 0;
+  m_PreviousKeys.Clear(m_PreviousCount);
+  for (size_t i = 0; i < m_PreviousCount; ++i) m_PreviousKeys.Insert(m_Previous[i].key);
 
   const int manifolds = m_Dispatcher->getNumManifolds();
+  m_CurrentKeys.Clear(size_t(manifolds) + m_PreviousCount);
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
     const int points = manifold->getNumContacts();
@@ -713,9 +714,8 @@ void PhysicsWorld::FindContacts() {
     ColliderRecord* a = swapped ? c1 : c0;
     ColliderRecord* b = swapped ? c0 : c1;
     const uint64_t key = (a->order << 32) | (b->order & 0xffffffffu);
-    if (m_CurrentIndex.count(key)) continue;
-    m_CurrentIndex[key] = m_Pairs.size();
-    Pair& pair = m_Pairs.emplace_back();
+    if (!m_CurrentKeys.Insert(key)) continue;
+    Pair& pair = NextPair();
     pair.key = key;
     pair.a = Ref<Collider>(a->collider);
     pair.b = Ref<Collider>(b->collider);
@@ -749,24 +749,73 @@ void PhysicsWorld::FindContacts() {
   }
 
   // Enter and stay in the order found, then exit for the pairs that ended.
-  for (size_t i = 0; i < m_Pairs.size(); ++i) {
-    const bool known = m_PreviousIndex.count(m_Pairs[i].key) > 0;
+  for (size_t i = 0, found = m_PairCount; i < found; ++i) {
+    const bool known = m_PreviousKeys.Contains(m_Pairs[i].key);
     Deliver(m_Pairs[i], known ? 1 : 0);
   }
-  for (size_t i = 0; i < m_Previous.size(); ++i) {
+  for (size_t i = 0; i < m_PreviousCount; ++i) {
     Pair& pair = m_Previous[i];
-    if (m_CurrentIndex.count(pair.key)) continue;
+    if (m_CurrentKeys.Contains(pair.key)) continue;
     auto ra = m_ByOrder.find(pair.orderA);
     auto rb = m_ByOrder.find(pair.orderB);
     const bool bothRegistered = ra != m_ByOrder.end() && rb != m_ByOrder.end();
     if (bothRegistered && Resting(*ra->second) && Resting(*rb->second)) {
       // Bullet skips pairs whose objects both sleep: the contact goes on.
-      m_CurrentIndex[pair.key] = m_Pairs.size();
-      m_Pairs.push_back(pair);
-      Deliver(m_Pairs.back(), 1);
+      m_CurrentKeys.Insert(pair.key);
+      Pair& kept = NextPair();
+      kept = pair;
+      Deliver(kept, 1);
       continue;
     }
     Deliver(pair, 2);
+  }
+}
+
+PhysicsWorld::Pair& PhysicsWorld::NextPair() {
+  if (m_PairCount == m_Pairs.size()) m_Pairs.emplace_back();
+  Pair& pair = m_Pairs[m_PairCount++];
+  for (Collision* side : {&pair.forA, &pair.forB}) {
+    side->collider = {};
+    side->rigidbody = {};
+    side->relativeVelocity = side->impulse = Vector3(0);
+    side->contacts.clear();  // the points' storage stays
+  }
+  return pair;
+}
+
+void KeySet::Clear(size_t expected) {
+  size_t size = 16;
+  while (size < expected * 2) size *= 2;
+  if (m_Slots.size() < size) m_Slots.resize(size);
+  std::fill(m_Slots.begin(), m_Slots.end(), kEmpty);
+  m_Count = 0;
+}
+
+size_t KeySet::Slot(uint64_t key) const {
+  const size_t mask = m_Slots.size() - 1;
+  size_t slot = size_t((key * 0x9e3779b97f4a7c15ULL) >> 17) & mask;
+  while (m_Slots[slot] != kEmpty && m_Slots[slot] != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+bool KeySet::Insert(uint64_t key) {
+  if (m_Slots.empty() || (m_Count + 1) * 2 > m_Slots.size()) Grow();
+  const size_t slot = Slot(key);
+  if (m_Slots[slot] == key) return false;
+  m_Slots[slot] = key;
+  ++m_Count;
+  return true;
+}
+
+bool KeySet::Contains(uint64_t key) const { return !m_Slots.empty() && m_Slots[Slot(key)] == key; }
+
+void KeySet::Grow() {
+  std::vector<uint64_t> old;
+  old.swap(m_Slots);
+  m_Slots.assign(std::max<size_t>(16, old.size() * 2), kEmpty);
+  m_Count = 0;
+  for (uint64_t key : old) {
+    if (key != kEmpty) Insert(key);
   }
 }
 

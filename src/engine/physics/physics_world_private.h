@@ -79,6 +79,23 @@ struct JointRecord {
   BodyRecord* b = nullptr;
 };
 
+/// A set of contact-pair keys for membership tests, open-addressed in one array that only grows.
+class KeySet {
+ public:
+  /// Empties the set, with room for `expected` keys.
+  void Clear(size_t expected);
+  /// False when the key was there already.
+  bool Insert(uint64_t key);
+  bool Contains(uint64_t key) const;
+
+ private:
+  static constexpr uint64_t kEmpty = ~0ULL;  // no pair has it: collider orders stay below 2^32
+  size_t Slot(uint64_t key) const;
+  void Grow();
+  std::vector<uint64_t> m_Slots;
+  size_t m_Count = 0;
+};
+
 class PhysicsWorld {
  public:
   static PhysicsWorld& Get();
@@ -135,6 +152,7 @@ class PhysicsWorld {
   void RemoveFromWorld(BodyRecord& record);
   void WriteBack();
   void FindContacts();
+  Pair& NextPair();
   void Deliver(const Pair& pair, int kind);
   BodyRecord* FindBody(Rigidbody& rigidbody);
 
@@ -157,8 +175,11 @@ class PhysicsWorld {
 
   bool m_JointsDirty = false;
 
+  // This step's and the last step's contacts: the first counts of each; the rest is kept storage, so
+  // that finding contacts allocates nothing once the world has had its crowd.
   std::vector<Pair> m_Pairs, m_Previous;
-  std::unordered_map<uint64_t, size_t> m_PreviousIndex, m_CurrentIndex;
+  size_t m_PairCount = 0, m_PreviousCount = 0;
+  KeySet m_PreviousKeys, m_CurrentKeys;
   std::unordered_map<uint64_t, ColliderRecord*> m_ByOrder;
   std::vector<ObjectHandle> m_ReceiverHandles;
 };

@@ -74,10 +74,14 @@ void Camera::Serialize(Archive& archive) {
 }
 
 Camera* Camera::main() {
-  for (Camera* camera : allCameras()) {
-    if (camera->CompareTag("MainCamera")) return camera;
+  // Asked for every frame: the registered cameras are read in place. The first tagged one in drawing
+  // order (depth, then registration) wins, as in allCameras().
+  Camera* found = nullptr;
+  for (Camera* camera : Registered()) {
+    if (!camera->isActiveAndEnabled() || !camera->CompareTag("MainCamera")) continue;
+    if (!found || camera->m_Depth < found->m_Depth) found = camera;
   }
-  return nullptr;
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

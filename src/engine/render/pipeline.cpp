@@ -691,9 +691,9 @@ void Rendering::Reset() {
   s_Stats = {};
 }
 
-void Screenshot(const std::filesystem::path& file) {
+RenderTexture& Rendering::DrawOffscreen() {
   std::string reason;
-  if (!Window::MakeGraphicsCurrent(&reason)) throw RenderError("no screenshot without graphics: " + reason);
+  if (!Window::MakeGraphicsCurrent(&reason)) throw RenderError("nothing to draw with: " + reason);
   s_Ready = true;
   const glm::ivec2 size = Window::Size();
   auto& target = G().screenshotTarget;
@@ -701,7 +701,17 @@ void Screenshot(const std::filesystem::path& file) {
     target = std::make_shared<RenderTexture>(size.x, size.y, 24);
   }
   DrawFrame({0, size.x, size.y, target.get()});
-  WritePng(file, size.x, size.y, target->ReadPixels());
+  return *target;
+}
+
+void Screenshot(const std::filesystem::path& file) {
+  RenderTexture* target = nullptr;
+  try {
+    target = &Rendering::DrawOffscreen();
+  } catch (const RenderError& error) {
+    throw RenderError(std::string("no screenshot without graphics: ") + error.what());
+  }
+  WritePng(file, target->width(), target->height(), target->ReadPixels());
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ namespace {
 
 void SimulateAndDraw() {
   const float delta = Time::deltaTime();
-  // A copy: a stop action may disable or destroy its object.
-  const std::vector<Renderer*> renderers = Renderer::all();
+  // A copy, made in place every frame: a stop action may disable or destroy its object.
+  static std::vector<Renderer*> renderers;
+  renderers.assign(Renderer::all().begin(), Renderer::all().end());
   for (Renderer* renderer : renderers) {
     if (renderer->isActiveAndEnabled()) Guarded(renderer, [&] { renderer->Simulate(delta); });
   }

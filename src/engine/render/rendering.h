@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 /// Nothing to draw with (no graphics context) or a file that cannot be written; the message says which.
 class RenderError : public std::runtime_error {
  public:
@@ -24,6 +26,9 @@ class Rendering {
  public:
   /// Draws the frame into the window's surface; nothing without one.
   static void DrawToWindow();
+  /// Draws the frame into a texture of the window's size, making a context when headless; throws
+  /// RenderError when there is nothing to draw with. Screenshots and the drawing benchmark use it.
+  static RenderTexture& DrawOffscreen();
   static const RenderStats& lastFrame();
   /// Whether a graphics context exists or can be made.
   static bool Available();

@@ -39,6 +39,10 @@ void CameraFOV::HandleOnTriggerStay(engine::Collider& collider) {
 void CameraFOV::HandleOnTriggerExit(engine::Collider& /*collider*/) { SetColor(m_Color1); }
 
 void CameraFOV::SetColor(const engine::Color& color) {
-  engine::MeshRenderer* renderer = meshRenderer.get();
-  if (renderer && renderer->sharedMaterial()) renderer->material()->setColor(color);
+  if (!m_Material) {
+    engine::MeshRenderer* renderer = meshRenderer.get();
+    if (!renderer || !renderer->sharedMaterial()) return;
+    m_Material = renderer->material();  // the area's own copy, made once
+  }
+  if (m_Material->color() != color) m_Material->setColor(color);
 }

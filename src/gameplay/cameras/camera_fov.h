@@ -3,6 +3,8 @@
 // reported to the level's blackboard as the last known position, and the area shows it by its colour.
 // It never writes the detected position and does not look at camouflage.
 
+#include <memory>
+
 #include "engine/core/archive.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class Collider;
+class Material;
 class MeshRenderer;
 }  // namespace engine
 class BehaviorTreeDataSO;
@@ -32,6 +35,7 @@ class CameraFOV : public engine::Component {
   engine::Ref<engine::MeshRenderer> meshRenderer;
   engine::Ref<BehaviorTreeDataSO> m_SharedDataSO;
   engine::Ref<OnTriggerCallback> m_OnTriggerCallBack;
-  engine::Color m_Color1{1, 1, 1, 0.3f};  // idle
-  engine::Color m_Color2{1, 0, 0, 0.3f};  // something is inside
+  engine::Color m_Color1{1, 1, 1, 0.3f};         // idle
+  engine::Color m_Color2{1, 0, 0, 0.3f};         // something is inside
+  std::shared_ptr<engine::Material> m_Material;  // run time only
 };

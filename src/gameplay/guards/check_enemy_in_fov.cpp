@@ -214,8 +214,10 @@ void CheckEnemyInFOV::DrawFieldOfView() {
 }
 
 void CheckEnemyInFOV::SetConeColor(const engine::Color& color) {
-  engine::MeshRenderer* renderer = viewMeshRenderer.get();
-  if (!renderer || !renderer->sharedMaterial()) return;
-  std::shared_ptr<engine::Material> own = renderer->material();
-  if (own->color() != color) own->setColor(color);
+  if (!m_ConeMaterial) {
+    engine::MeshRenderer* renderer = viewMeshRenderer.get();
+    if (!renderer || !renderer->sharedMaterial()) return;
+    m_ConeMaterial = renderer->material();  // the cone's own copy, made once
+  }
+  if (m_ConeMaterial->color() != color) m_ConeMaterial->setColor(color);
 }

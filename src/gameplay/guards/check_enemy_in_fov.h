@@ -15,6 +15,7 @@
 
 namespace engine {
 class Collider;
+class Material;
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
@@ -78,6 +79,7 @@ class CheckEnemyInFOV : public DesignPatterns::BehaviorTree::Node {
   engine::Ref<engine::Transform> m_Transform;
   engine::Color m_DetectedColor, m_UnDetectedColor;
   engine::Ref<NPCCharacterController> m_Controller;
+  std::shared_ptr<engine::Material> m_ConeMaterial;
 
   // Kept between evaluations, so that a warm cone allocates nothing.
   std::vector<engine::Vector3> m_Points, m_Vertices;

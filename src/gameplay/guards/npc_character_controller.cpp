@@ -15,9 +15,9 @@
 #include "gameplay/characters/character_skin_so.h"
 #include "gameplay/characters/extension_methods.h"
 #include "gameplay/player/character_camouflage_controller.h"
+#include "gameplay/screens/hud_bar_ui.h"
 #include "gameplay/weapons/weapon.h"
 #include "gameplay/weapons/weapon_item_so.h"
-#include "ui/widgets/progress_bar.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void NPCCharacterController::OnCreate() {
   m_HealthProgress =
       std::make_shared<RangeProgress<float>>(std::make_shared<RangeFloatValue>(minimum, maximum), maximum);
   m_HealthProgress->onValueChanged.Subscribe(this, &NPCCharacterController::HandleHPChanged);
-  if (Kestrune::GUI::ImageProgressBar* bar = m_HealthBar.get()) bar->Init(m_HealthProgress);
+  if (HUDBarUI* bar = m_HealthBar.get()) bar->InitHUD(m_HealthProgress);
 
   CharacterSkinSO* record = m_CharacterSkinSO.get();
   if (!record) return;

@@ -22,9 +22,7 @@ class SpriteRenderer;
 template <typename T>
 class RangeProgress;
 class RangeFloatProgressSO;
-namespace Kestrune::GUI {
-class ImageProgressBar;
-}
+class HUDBarUI;
 
 ENGINE_ENUM(MarkerType, int, Detected = 0, Investigate = 1)
 /// Idle is a patrol-point kind; for steering everything but Walk runs.
@@ -95,7 +93,7 @@ class NPCCharacterController : public DVCharacterController {
   float m_RunIncreaseSpeed = 2;
   engine::Ref<engine::NavMeshAgent> m_Agent;
   engine::Ref<RangeFloatProgressSO> m_CharacterHealthSO;
-  engine::Ref<Kestrune::GUI::ImageProgressBar> m_HealthBar;
+  engine::Ref<HUDBarUI> m_HealthBar;
   engine::Ref<engine::SpriteRenderer> m_MarkerHUD;
   std::shared_ptr<engine::Sprite> m_DetectedSprite, m_InvestigateSprite;
   engine::Ref<WeaponItemSO> m_CharacterWeaponSO;

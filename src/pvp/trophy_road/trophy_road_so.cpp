@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/save_file.h"
 #include "framework/events/game_event_handler.h"
+#include "pvp/trophy_road/road_numbers.h"
 
 namespace TarnwickGames::PvP::TrophyRoad {
 
@@ -33,12 +34,6 @@ class RoadLocationProvider : public IResourceLocationProvider {
 
 bool IsMedalPrice(const Requirement_Currency& requirement) {
   return requirement.currencyType() == CurrencyType::Medal;
-}
-
-/// 0 when lo and hi are equal, else the amount's place between them clamped to [0, 1].
-float Progress(float amount, float lo, float hi) {
-  if (lo == hi) return 0;
-  return std::clamp((amount - lo) / (hi - lo), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -189,8 +184,8 @@ bool TrophyRoadSO::TryGetArenaProgressValues(const PvPArenaSO* arena, float& cur
   if (!arena || found == arenaSections.end() || std::next(found) == arenaSections.end()) return false;
   const float lo = found->GetRequiredMedals();
   const float hi = std::next(found)->GetRequiredMedals();
-  currentValue = Progress(CurrentMedals(), lo, hi);
-  highestAchievedValue = Progress(HighestAchievedMedals(), lo, hi);
+  currentValue = MedalProgress(CurrentMedals(), lo, hi);
+  highestAchievedValue = MedalProgress(HighestAchievedMedals(), lo, hi);
   return true;
 }
 

@@ -6,9 +6,11 @@
 
 #include "economy/gacha/gacha_card_kinds.h"
 #include "economy/gacha/gacha_card_templates.h"
+#include "economy/gacha/manual_gacha_pack.h"
 #include "economy/items/descriptive_modules.h"
 #include "economy/items/item_fixture.h"
 #include "economy/items/reward_modules.h"
+#include "economy/shop/shop_product_so.h"
 #include "engine/core/scene_object.h"
 
 namespace {
@@ -60,6 +62,12 @@ TEST_F(GachaCardGeneratorTest, RepeatedCardsAreMadeOnlyAsTheSequenceIsWalked) {
 TEST_F(GachaCardGeneratorTest, TheGeneratorIsTheScenesSingletonAndHasNoProductStep) {
   EXPECT_EQ(GachaCardGenerator::Instance(), generator);
   EXPECT_FALSE(generator->Generate(nullptr).has_value());
+  // So a manual pack, which asks it, gives no cards.
+  auto product =
+      Make<ShopProductSO>("Product", "currencyItems: {m_Keys: [Standard], m_Values: [{value: 5}]}\n");
+  auto pack = Make<ManualGachaPack>("Manual", "m_ShopProductSO: Product\n");
+  EXPECT_TRUE(pack->GenerateCards().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

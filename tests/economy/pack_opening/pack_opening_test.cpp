@@ -177,7 +177,7 @@ TEST_F(PackOpeningTest, APackIsGrantedAtOnceThenOpenedTapByTapAndItsCardsUnlockA
   // The bag drops; its name shows, split at " - ", with the skip button, and later the prompt.
   ASSERT_TRUE(RunUntil("WaitForOpen"));
   EXPECT_EQ(Text("Unpack/Canvas/PackName"), "Classic Pack");
-  EXPECT_EQ(Text("Unpack/Canvas/Free"), "Free");
+  EXPECT_EQ(Text("Unpack/Canvas/Free"), "Common cards inside");
   EXPECT_TRUE(Child("Unpack/Canvas/Skip").activeSelf());
   Frames(60);
   EXPECT_TRUE(Child("Unpack/Canvas/Layer/TapToOpen").activeSelf());

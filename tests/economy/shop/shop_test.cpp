@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/screens/shop_glue.h"
+#include "economy/gacha/gacha_pack.h"
 #include "economy/items/item_so_helper.h"
+#include "economy/pack_opening/unpack_event_code.h"
 #include "economy/shop/currency_buy_button.h"
 #include "engine/canvas/localized_text.h"
 #include "engine/platform/localization.h"
@@ -73,6 +75,32 @@ TEST_F(CurrencyBuyButtonTest, APurchaseIsPaidCountedGrantedOnceAndKept) {
   TapElement(buy);
   EXPECT_EQ(Balance(CurrencyType::Standard), 700) << "still bought after the restart";
   PlayerPrefs::Use(nullptr);
+}
+
+TEST_F(CurrencyBuyButtonTest, BoughtPacksGoToTheOpeningInOneRequestTaggedWithThePurchase) {
+  wallet->SetBalance(CurrencyType::Standard, 100);
+  auto crown = Make<ItemSO>("Crown", "m_guid: crown\nm_ItemModules: [{type: UnlockableItemModule}]\n");
+  auto bag = Make<GachaSystem::Core::GachaPack>("Bag", "");
+  auto product = Product("Bags", 60,
+                         "generalItems: {m_Keys: [Bag, Crown], m_Values: [{value: 2, originalValue: 2}, "
+                         "{value: 1, originalValue: 1}]}\n");
+  std::vector<ObjectArray> requests;
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, canvas,
+                                   [&requests](const ObjectArray& request) { requests.push_back(request); });
+  TapElement(BuyButton(product.get(), ResourceLocation::Box));
+
+  ASSERT_EQ(requests.size(), 1u);
+  const ObjectArray& request = requests.front();
+  ASSERT_EQ(request.size(), 3u);
+  EXPECT_FALSE(request[0].has_value());
+  EXPECT_FALSE(request[2].has_value());
+  const auto& packs =
+      std::any_cast<const std::vector<engine::Ref<GachaSystem::Core::GachaPack>>&>(request[1]);
+  EXPECT_EQ(packs, (std::vector<engine::Ref<GachaSystem::Core::GachaPack>>{bag.get(), bag.get()}));
+  ASSERT_TRUE(bag->ResourceLocationProvider());
+  EXPECT_EQ(bag->ResourceLocationProvider()->GetLocation(), ResourceLocation::Box);
+  EXPECT_EQ(bag->ResourceLocationProvider()->GetItemId(), "Bags");
+  EXPECT_TRUE(ItemSOHelper::IsUnlocked(*crown)) << "the other items are still granted";
 }
 
 TEST_F(CurrencyBuyButtonTest, AConsumableIsCountedEachTimeWithoutAFlag) {

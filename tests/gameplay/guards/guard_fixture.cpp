@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/content.h"
+#include "engine/content/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -78,6 +79,18 @@ NPCCharacterController& GuardTest::Guard(const std::string& name, Vector3 at, st
                            "m_TargetLayer: [Player]\nm_ObstacleLayer: [UnInteractable]\n{}",
                            name, treeFields));
   marker.SetActive(false);
+  return controller;
+}
+
+NPCCharacterController& GuardTest::GuardFromTemplate(const std::string& path, const std::string& name,
+                                                     Vector3 at, std::string_view route) {
+  const engine::Template* made = engine::Content::FindTemplate(path);
+  if (!made) throw std::runtime_error("no template " + path);
+  SceneObject& guard = engine::Instantiate(*made);
+  guard.setName(name);
+  auto& controller = *guard.GetComponent<NPCCharacterController>();
+  Place(controller, at);
+  Author(*guard.GetComponent<NPCBehaviorTree>(), fmt::format("m_PatrolBehaviours: {}", route));
   return controller;
 }
 

@@ -29,6 +29,10 @@ class GuardTest : public GameplayTest {
   /// `treeFields` add to the controller's and the tree's fields in YAML.
   NPCCharacterController& Guard(const std::string& name, engine::Vector3 at,
                                 std::string_view guardFields = {}, std::string_view treeFields = {});
+  /// A guard of the game's own templates ("templates/guards/guard"), renamed, set down at `at`, with the
+  /// route given in YAML as the tree's m_PatrolBehaviours.
+  NPCCharacterController& GuardFromTemplate(const std::string& path, const std::string& name,
+                                            engine::Vector3 at, std::string_view route = "[]");
   NPCBehaviorTree& TreeOf(const NPCCharacterController& guard) const;
   /// The player at `at`, its body on the Player layer.
   PlayerCharacterController& Player(engine::Vector3 at);

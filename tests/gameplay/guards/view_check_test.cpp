@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/content.h"
+#include "engine/content/resources.h"
+#include "engine/core/input.h"
 #include "engine/core/transform.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh.h"
@@ -17,7 +21,9 @@
 #include "gameplay/guards/guard_fixture.h"
 #include "gameplay/guards/npc_behavior_tree.h"
 #include "gameplay/guards/npc_character_controller.h"
+#include "gameplay/input/virtual_joystick.h"
 #include "gameplay/player/player_character_controller.h"
+#include "gameplay/weapons/weapon.h"
 
 namespace {
 
@@ -117,4 +123,86 @@ TEST_F(ViewCheckTest, TheGuardSeesThePlayerOnlyInTheOpenInsideItsAngleAndRange) 
     EXPECT_EQ(guard.TargetedEnemy() == &player, c.seen) << c.what;
   }
 }
+/// The player of the game's template, steered by the screen joystick, in front of a high wall that he can
+/// hide against, and a guard of the game's template watching him.
+class ViewCheckOnContentTest : public ViewCheckTest {
+ protected:
+  static constexpr engine::Vector2 kCentre{270, 300};  // where the finger goes down
+
+  void SetUp() override {
+    ViewCheckTest::SetUp();
+    {
+      engine::InstantiationScope scope;
+      auto& joystick = engine::SceneObject::Create("Joystick").AddComponent<VirtualJoyStick>();
+      gameplay_testing::Author(joystick, "data: input/joystick");
+    }
+    Wall("High Wall", {0, 1, 1.5f}, {8, 2, 1}, engine::LayerMask::NameToLayer("HighCover"));
+    engine::SceneObject& level = engine::SceneObject::Create("Level");
+    player =
+        engine::Instantiate(*engine::Content::FindTemplate("templates/characters/player"), &level.transform())
+            .GetComponent<PlayerCharacterController>();
+    guard = &GuardFromTemplate("templates/guards/guard", "Guard", {0, 0, -4});
+    Bake();
+    Steps(1);
+    TreeOf(*guard).setEnabled(false);  // the test asks the eye itself
+    player->SetControllable(true);
+  }
+  void Push(engine::Vector2 drag) {
+    if (!pressed) {
+      engine::Input::PointerMove(kCentre);
+      engine::Input::PointerDown(kCentre);
+      Frames(1);
+      pressed = true;
+    }
+    engine::Input::PointerMove(kCentre + drag);
+    Frames(1);
+  }
+  bool Sees() {
+    engine::Transform* target = nullptr;
+    return Eye(*guard).CheckEnemy(target);
+  }
+
+  PlayerCharacterController* player = nullptr;
+  NPCCharacterController* guard = nullptr;
+  bool pressed = false;
+};
+
+TEST_F(ViewCheckOnContentTest, TheGuardSeesThePlayerInTheOpenButNotHiddenAgainstCoverNorDead) {
+  EXPECT_TRUE(Sees()) << "in the open";
+  Push({0, 200});  // into the wall: he hides with his back to it
+  Frames(3);
+  ASSERT_TRUE(player->IsCamouflage());
+  EXPECT_FALSE(Sees()) << "camouflaged";
+  Push({0, -200});  // away from it
+  Frames(6);
+  ASSERT_FALSE(player->IsCamouflage());
+  EXPECT_TRUE(Sees()) << "out of hiding";
+  player->SetCharacterDie({0, 0, 1});
+  EXPECT_FALSE(Sees()) << "dead";
+}
+
+TEST_F(ViewCheckOnContentTest, OnItsFirstSightingAGuardStrikesOnlyInReachAfterACompletedChaseAtOnce) {
+  Weapon& katana = *guard->CurrentUsingWeapon();
+  ASSERT_LT(guard->DetectRadius(), 4) << "the player stands beyond the katana's reach";
+  Eye(*guard).Evaluate();
+  EXPECT_EQ(Eye(*guard).state(), NodeState::Success);
+  EXPECT_EQ(katana.lastAttackTime(), 0) << "surprised: no strike from afar";
+  // The chase has run its course: the alert selector holds "Surprised" false.
+  TreeOf(*guard).root()->children()[0]->SetLocalData(GuardBlackboard::k_Surprised, false);
+  Frames(1);
+  Eye(*guard).Evaluate();
+  EXPECT_GT(katana.lastAttackTime(), 0) << "it attacks at once";
+}
+
+TEST_F(ViewCheckTest, APlayerOffTheNavigationMeshIsNotSeenThoughTheGuardTargetsHimForThatStep) {
+  // A plinth that does not block sight: the mesh keeps clear of its footprint.
+  Wall("Plinth", {0, 0.5f, 3}, {3, 1, 3}, engine::LayerMask::NameToLayer("Water"));
+  PlayerCharacterController& player = Player({0, 1, 3});
+  NPCCharacterController& guard = Watcher();
+  Place(player, {0, 1, 3});
+  EXPECT_EQ(Eye(guard).Evaluate(), NodeState::Failure);
+  EXPECT_EQ(guard.TargetedEnemy(), &player);
+  EXPECT_FALSE(Alert().GetSharedData(GuardBlackboard::k_LastKnownPosition).has_value());
+}
+
 }  // namespace
