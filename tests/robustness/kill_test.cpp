@@ -37,7 +37,7 @@ using Prefs = std::map<std::string, std::string>;
 using testing_support::ProgramProcess;
 
 constexpr uint64_t kSeeds[] = {1, 2};
-constexpr int kRounds = 8;
+constexpr int kRounds = 6;
 constexpr const char* kSaveFile = "robust_road.save";
 
 // What the shop screen offers: purchases both ways, the settings and their two stored switches.

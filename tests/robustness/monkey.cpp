@@ -189,7 +189,7 @@ class Player {
       lines.push_back(fmt::format("press {} {}", x, y));
       lines.push_back("wait 1");
       lines.push_back(fmt::format("move {} {}", x + Between(-150, 150), y + Between(-150, 150)));
-      lines.push_back(fmt::format("wait {}", Between(30, 150)));
+      lines.push_back(fmt::format("wait {}", Between(20, 90)));
       lines.push_back("release");
       return lines;
     }

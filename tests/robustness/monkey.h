@@ -34,7 +34,7 @@ struct MonkeySettings {
   int steps = 120;                // moves in all, over every run of the program
   std::filesystem::path content;  // prepared to start with the scene under test
   std::filesystem::path folder;   // the data folder and the programs' files go here
-  int settleFrames = 300;         // what a screen may take to move on by itself (5 s)
+  int settleFrames = 240;         // what a screen may take to move on by itself (4 s)
 };
 
 /// Plays `settings.steps` moves and checks each run of the program: every answer as expected, exit status

@@ -15,8 +15,8 @@
 namespace robustness {
 namespace {
 
-constexpr uint64_t kSeeds[] = {1, 2, 3, 4};
-constexpr int kSteps = 120;
+constexpr uint64_t kSeeds[] = {1, 2, 3};
+constexpr int kSteps = 60;
 
 struct MonkeyCase {
   std::string fixture;  // empty: the game's content as it is

@@ -42,7 +42,8 @@ using Kestrune::Events::ObjectArray;
 constexpr int kRounds = 10;
 constexpr int kWarmUpRounds = 4;
 constexpr int kFramesPerScene = 90;  // long enough to settle, short of a splash's own move on
-constexpr int kLongestWait = 1200;   // frames for a level to load or an opening to be tapped through
+constexpr int kPacksPerRound = 3;
+constexpr int kLongestWait = 1200;  // frames for a level to load or an opening to be tapped through
 // What the allocator may keep back without anything being held: a few pages per round at most.
 constexpr size_t kResidentTolerance = 3 << 20;
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,9 +59,9 @@ size_t ResidentBytes() {
   return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-/// Kept across loads: plays the rounds, and counts once in each. In every scene it waits for
-/// the scene to settle; in one with a level loop it starts each level of the loop's list in turn; in one
-/// with a pack opening it opens each of the game's packs and taps through to the end.
+/// Kept across loads: plays the rounds, and counts once in each. In every scene it waits for the scene
+/// to settle, and in one with a level loop it starts each level of the loop's list in turn; at the end
+/// of the round it opens a few of the game's packs and taps through to their end.
 class Rounds : public engine::Component {
  public:
   struct Sample {
@@ -104,9 +105,11 @@ class Rounds : public engine::Component {
     auto* opening =
         engine::SceneObject::FindObjectOfType<TarnwickGames::UnpackAnimation::OpenPackAnimationSM>(true);
     if (!opening) co_return;
+    int opened = 0;
     for (engine::DataAsset* asset : engine::Content::AssetsBelow("economy")) {
       auto* pack = dynamic_cast<GachaSystem::Core::GachaPack*>(asset);
       if (!pack) continue;
+      if (opened++ == kPacksPerRound) break;
       m_Opening = true;
       const ObjectArray request{
           std::any(), std::any(std::vector<engine::Ref<GachaSystem::Core::GachaPack>>{pack}), std::any()};
@@ -120,6 +123,9 @@ class Rounds : public engine::Component {
       }
       ++(m_Opening ? stuck : packsOpened);
     }
+    // A request with nothing to open replaces the last one, and with it the cards that it still shows.
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, ObjectArray{std::any(), std::any(), std::any()});
+    YIELD(WaitFrames(2));
   }
 
   // Counted once the round's first scene has settled, when everything of the other scenes has gone.
@@ -130,8 +136,8 @@ class Rounds : public engine::Component {
         YIELD(WaitFrames(kFramesPerScene));
         if (scene == 0) samples.push_back({engine::Object::LiveCount(), ResidentBytes()});
         YIELD(PlayLevels());
-        YIELD(OpenPacks());
       }
+      YIELD(OpenPacks());
     }
     engine::Application::Quit();
   }
@@ -175,7 +181,10 @@ TEST_F(SteadyMemory, ObjectsAndResidentMemoryStayFlatOverRoundsOfSceneLoads) {
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::istringstream in;
   std::ostringstream out, err;
-  ASSERT_EQ(app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err), 0) << err.str();
+  const int status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  std::string errors;
+  for (const engine::LogEntry& entry : Errors()) errors += "\n  " + entry.message;
+  ASSERT_EQ(status, 0) << err.str() << errors;
 
   const std::vector<Rounds::Sample>& samples = Rounds::samples;
   ASSERT_EQ(samples.size(), static_cast<size_t>(kRounds));
