@@ -87,23 +87,6 @@ bool HasComponent(const json& object, const std::string& type) {
   return false;
 }
 
-/// Interface objects of the dump that a tap can reach: shown, on the screen, and taking clicks when
-/// `interactableOnly`.
-std::vector<std::string> Tappable(const json& dump, bool interactableOnly) {
-  std::vector<std::string> paths;
-  const Screen screen = ScreenOf(dump);
-  for (const json& object : dump["objects"]) {
-    const auto rect = RectOf(object);
-    if (!rect || !object.value("visible", false) || !OnScreen(*rect, screen)) continue;
-    if (interactableOnly && !object.value("interactable", false)) continue;
-    const std::string path = object["path"];
-    // A name with blanks at its ends cannot be written on a script line.
-    if (path.empty() || path.front() == ' ' || path.back() == ' ') continue;
-    paths.push_back(path);
-  }
-  return paths;
-}
-
 class Player {
  public:
   explicit Player(const MonkeySettings& settings) : m_Settings(settings), m_Random(settings.seed) {}
@@ -154,8 +137,8 @@ class Player {
     };
     const uint64_t roll = Below(100);
     if (roll < 32) {
-      std::vector<std::string> buttons = Tappable(dump, true);
-      if (buttons.empty()) buttons = Tappable(dump, false);
+      std::vector<std::string> buttons = TappableObjects(dump, true);
+      if (buttons.empty()) buttons = TappableObjects(dump, false);
       if (!buttons.empty()) {
         releaseFirst();
         lines.push_back("tap " + buttons[Below(buttons.size())]);
@@ -164,7 +147,7 @@ class Player {
       }
     }
     if (roll < 36) {
-      const std::vector<std::string> any = Tappable(dump, false);
+      const std::vector<std::string> any = TappableObjects(dump, false);
       if (!any.empty()) {
         releaseFirst();
         lines.push_back("tap " + any[Below(any.size())]);
@@ -330,6 +313,21 @@ class Player {
 };
 
 }  // namespace
+
+std::vector<std::string> TappableObjects(const json& dump, bool interactableOnly) {
+  std::vector<std::string> paths;
+  const Screen screen = ScreenOf(dump);
+  for (const json& object : dump["objects"]) {
+    const auto rect = RectOf(object);
+    if (!rect || !object.value("visible", false) || !OnScreen(*rect, screen)) continue;
+    if (interactableOnly && !object.value("interactable", false)) continue;
+    const std::string path = object["path"];
+    // A name with blanks at its ends cannot be written on a script line.
+    if (path.empty() || path.front() == ' ' || path.back() == ' ') continue;
+    paths.push_back(path);
+  }
+  return paths;
+}
 
 MonkeyRun PlayMonkey(const MonkeySettings& settings) { return Player(settings).Play(); }
 

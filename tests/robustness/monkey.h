@@ -45,6 +45,10 @@ MonkeyRun PlayMonkey(const MonkeySettings& settings);
 /// tells the first answer that differs from the recording.
 std::optional<std::string> ReplayDiffers(const MonkeyRun& run, const std::filesystem::path& folder);
 
+/// The paths of the interface objects in the dump that a tap can reach: shown and on the screen, and
+/// taking clicks when `interactableOnly`.
+std::vector<std::string> TappableObjects(const nlohmann::json& dump, bool interactableOnly);
+
 /// Why a settled screen offers no way on, or nothing when it does: a way on is a visible interactable
 /// interface object on the screen, or an active joystick.
 std::optional<std::string> NoWayOn(const nlohmann::json& dump);
