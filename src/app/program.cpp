@@ -86,12 +86,14 @@ std::unique_ptr<engine::DataFolderLock> LockDataFolder(const Options& options) {
   }
 }
 
-/// The preference database of the data folder. An unreadable one is moved aside and a fresh one opens.
+/// The preference database of the data folder. An unreadable one is moved aside and a fresh one opens;
+/// one that a full disk or a failing system keeps from opening stays where it is, and the run stops.
 std::unique_ptr<engine::PreferenceStore> OpenPreferences(const std::filesystem::path& file) {
   try {
     try {
       return std::make_unique<engine::SqlitePreferences>(file);
     } catch (const engine::PreferencesError& error) {
+      if (!error.damaged()) throw;
       std::filesystem::path moved = engine::SqlitePreferences::MoveAsideDatabase(file);
       engine::Log::Warningf("{}; moved it to {} and started with no preferences", error.what(),
                             moved.string());
@@ -215,6 +217,9 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
   // The game saves when it pauses: pause before the quit hooks, whatever ended the run.
   engine::Application::SetPaused(true);
   engine::Application::RunQuitHooks();
+  // The scenes go while the content and the preferences are still open, so that what their objects do
+  // as they are destroyed (a last save) still reaches the data folder, and an error then still counts.
+  engine::Scenes::Reset();
 
   if (outcome == ScriptOutcome::Malformed) return kExitCannotStart;
   if (outcome == ScriptOutcome::Failed) return kExitRunFailed;

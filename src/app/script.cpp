@@ -73,7 +73,9 @@ class LineParser {
     for (int i = 0; i < 2; ++i) {
       auto value = engine::Node::Scalar(std::string(words[i])).TryDouble();
       if (!value || !std::isfinite(*value)) Fail(fmt::format("{} is not a number", words[i]));
+      // Checked again as the float that the pointer takes: 1e39 would become infinite.
       coordinates[i] = static_cast<float>(*value);
+      if (!std::isfinite(coordinates[i])) Fail(fmt::format("{} is beyond the pointer's range", words[i]));
     }
     return {coordinates[0], coordinates[1]};
   }

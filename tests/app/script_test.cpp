@@ -49,10 +49,12 @@ TEST(Script, ParsesEveryCommand) {
 }
 
 TEST(Script, MalformedLinesNameTheirLine) {
+  // 1e39 and -1e300 are numbers, but no float: the pointer would arrive at infinity.
   const char* cases[] = {
-      "wait",       "wait 1.5",     "wait -1",     "wait 0x10", "wait 1 2", "press 1", "press 1 y",
-      "move 1 2 3", "press .inf 1", "release now", "tap",       "tap   ",   "key a",   "key a sideways",
-      "key down",   "text",         "screenshot",  "dump all",  "jump 3",   "Wait 1",
+      "wait",      "wait 1.5",       "wait -1",      "wait 0x10",     "wait 1 2",   "press 1",
+      "press 1 y", "move 1 2 3",     "press .inf 1", "release now",   "tap",        "tap   ",
+      "key a",     "key a sideways", "key down",     "text",          "screenshot", "dump all",
+      "jump 3",    "Wait 1",         "press 1e39 1", "move 1 -1e300",
   };
   for (const char* line : cases) {
     SCOPED_TRACE(line);

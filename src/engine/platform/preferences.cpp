@@ -76,8 +76,8 @@ void MemoryPreferences::Restore(std::string key, Value value) {
 
 // --- in SQLite -------------------------------------------------------------------------------------------
 
-PreferencesError::PreferencesError(std::filesystem::path path, const std::string& message)
-    : std::runtime_error(message), m_Path(std::move(path)) {}
+PreferencesError::PreferencesError(std::filesystem::path path, const std::string& message, bool damaged)
+    : std::runtime_error(message), m_Path(std::move(path)), m_Damaged(damaged) {}
 
 namespace {
 
@@ -109,31 +109,43 @@ struct SqlitePreferences::Database {
 
 namespace {
 
+/// The file's contents are no preference database.
 [[noreturn]] void Unreadable(const std::filesystem::path& path, const std::string& reason) {
-  throw PreferencesError(path, fmt::format("preferences file {} is unreadable: {}", path.string(), reason));
+  throw PreferencesError(path, fmt::format("preferences file {} is unreadable: {}", path.string(), reason),
+                         true);
+}
+
+/// An SQLite call failed with `code`: the file is damaged only when SQLite says so; a full disk or an I/O
+/// error says nothing about the file.
+[[noreturn]] void Failed(const std::filesystem::path& path, int code, const std::string& reason) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) Unreadable(path, reason);
+  throw PreferencesError(path, fmt::format("cannot open preferences file {}: {}", path.string(), reason));
+}
+
+[[noreturn]] void Failed(sqlite3* db, const std::filesystem::path& path) {
+  Failed(path, sqlite3_extended_errcode(db), sqlite3_errmsg(db));
 }
 
 void Prepare(sqlite3* db, const std::filesystem::path& path, const char* sql, sqlite3_stmt** out) {
-  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK) {
-    Unreadable(path, sqlite3_errmsg(db));
-  }
+  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK) Failed(db, path);
 }
 
 // Runs a statement that answers one text row (a pragma) and returns that text.
 std::string QueryText(sqlite3* db, const std::filesystem::path& path, const char* sql) {
   Statement statement;
   Prepare(db, path, sql, &statement.handle);
-  if (sqlite3_step(statement.handle) != SQLITE_ROW) Unreadable(path, sqlite3_errmsg(db));
+  if (sqlite3_step(statement.handle) != SQLITE_ROW) Failed(db, path);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
   return text ? text : "";
 }
 
 void Execute(sqlite3* db, const std::filesystem::path& path, const char* sql) {
   char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+  if (const int code = sqlite3_exec(db, sql, nullptr, nullptr, &error); code != SQLITE_OK) {
     const std::string reason = error ? error : sqlite3_errmsg(db);
     sqlite3_free(error);
-    Unreadable(path, reason);
+    Failed(path, sqlite3_extended_errcode(db), reason);
   }
 }
 
@@ -142,13 +154,15 @@ void Execute(sqlite3* db, const std::filesystem::path& path, const char* sql) {
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& path)
     : m_Path(path), m_Database(std::make_unique<Database>()) {
   sqlite3*& db = m_Database->connection.db;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Unreadable(path, db ? sqlite3_errmsg(db) : "out of memory");
+  if (const int code =
+          sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      code != SQLITE_OK) {
+    Failed(path, code, db ? sqlite3_errmsg(db) : "out of memory");
   }
   sqlite3_extended_result_codes(db, 1);
   Execute(db, path, "PRAGMA busy_timeout = 2000");
   if (QueryText(db, path, "PRAGMA journal_mode = WAL") != "wal")
-    Unreadable(path, "cannot use a write-ahead log");
+    Failed(path, SQLITE_CANTOPEN, "cannot use a write-ahead log");
   // With the write-ahead log, NORMAL loses nothing when the process dies; only a power cut can drop the
   // last writes.
   Execute(db, path, "PRAGMA synchronous = NORMAL");
@@ -185,7 +199,7 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& path)
         Unreadable(path, fmt::format("entry \"{}\" is neither a number nor a text", key));
     }
   }
-  if (step != SQLITE_DONE) Unreadable(path, sqlite3_errmsg(db));
+  if (step != SQLITE_DONE) Failed(db, path);
 
   Prepare(db, path,
           "INSERT INTO preferences (key, value) VALUES (?1, ?2) "

@@ -67,11 +67,15 @@ class MemoryPreferences : public PreferenceStore {
 /// The store could not be opened or written; the message names the file and the reason.
 class PreferencesError : public std::runtime_error {
  public:
-  PreferencesError(std::filesystem::path path, const std::string& message);
+  PreferencesError(std::filesystem::path path, const std::string& message, bool damaged = false);
   const std::filesystem::path& path() const { return m_Path; }
+  /// The file holds no readable preference database. False when the disk or the system failed (a full
+  /// disk, an I/O error): the file may be sound and must stay where it is.
+  bool damaged() const { return m_Damaged; }
 
  private:
   std::filesystem::path m_Path;
+  bool m_Damaged;
 };
 
 /// Entries in an SQLite database, all read into memory when it opens. Every write is in the database
@@ -79,7 +83,8 @@ class PreferencesError : public std::runtime_error {
 class SqlitePreferences : public MemoryPreferences {
  public:
   /// Creates the database when missing. Throws PreferencesError for a file that is not a readable
-  /// preference database; the caller then moves it aside (MoveAsideDatabase) and opens afresh.
+  /// preference database (damaged(): the caller then moves it aside with MoveAsideDatabase and opens
+  /// afresh) and for a disk or system that fails.
   explicit SqlitePreferences(const std::filesystem::path& path);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;

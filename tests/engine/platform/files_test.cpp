@@ -1,13 +1,10 @@
 #include "engine/platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -31,39 +28,20 @@ TEST(Files, AtomicWriteReplacesTheWholeFile) {
   EXPECT_THROW(ReadFile(folder / "missing"), FileError);
 }
 
-// A file-size limit makes the kernel refuse the write as a full disk would, even for root. It applies to
-// the whole process, so the write runs in a child.
+// A full disk keeps the old file and leaves nothing beside it.
 TEST(Files, FailedAtomicWriteKeepsTheOldFile) {
   const TempFolder folder;
   const auto path = folder / "save.json";
   WriteFileAtomically(path, "old contents");
 
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::string message = "no error";
+  const std::string message = testing_support::RunWithFileSizeLimit(1000, [&] {
     try {
       WriteFileAtomically(path, std::string(5000, 'n'));
     } catch (const FileError& error) {
-      message = error.what();
+      return std::string(error.what());
     }
-    (void)!write(pipeFds[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-    message.append(buffer, static_cast<size_t>(got));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+    return std::string("no error");
+  });
 
   EXPECT_NE(message.find(path.string()), std::string::npos) << message;
   EXPECT_NE(message.find("File too large"), std::string::npos) << message;

@@ -109,6 +109,7 @@ TEST(SqlitePreferences, AnUnreadableFileIsReportedAndCanBeMovedAside) {
     ADD_FAILURE() << "opened a file that is no database";
   } catch (const PreferencesError& error) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+    EXPECT_TRUE(error.damaged());
   }
   const auto aside = SqlitePreferences::MoveAsideDatabase(path);
   EXPECT_EQ(ReadFile(aside), std::string(8192, 'G'));  // kept as it was

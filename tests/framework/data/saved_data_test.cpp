@@ -1,11 +1,7 @@
 #include "framework/data/saved_data.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <functional>
 
 #include <memory>
@@ -19,6 +15,7 @@
 #include "engine/platform/settings.h"
 #include "framework/data/name_resolver.h"
 #include "framework/data/saved_data_manager.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -246,8 +243,7 @@ TEST_F(SavedDataTest, SavingOverAnUnreadableFileMovesItAsideFirst) {
   EXPECT_EQ(ReadFile(m_Folder / Files()[1]), "not a save");  // "leaderboard.save.unreadable-…" sorts after
 }
 
-// A file-size limit makes the kernel refuse a write as a full disk would, even for root. It holds for the
-// whole process, so the saving runs in a child, which reports what it logged through a pipe.
+// The saving runs in a child with a file-size limit, which reports what it logged.
 TEST_F(SavedDataTest, AFullDiskIsLoggedKeepsTheLastGoodSaveAndTheOthersStillSave) {
   auto arena = Plain();
   auto board = Encrypted();
@@ -258,29 +254,12 @@ TEST_F(SavedDataTest, AFullDiskIsLoggedKeepsTheLastGoodSaveAndTheOthersStillSave
   arena->data()->names.assign(1, std::string(5000, 'n'));
   board->data()->medals = 2;
 
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string messages = testing_support::RunWithFileSizeLimit(1000, [&] {
     manager.SaveAllData();
-    std::string messages;
-    for (const engine::LogEntry& entry : Errors()) messages += entry.message + "\n";
-    (void)!write(pipeFds[1], messages.data(), messages.size());
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string messages;
-  char buffer[512];
-  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-    messages.append(buffer, static_cast<size_t>(got));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+    std::string logged;
+    for (const engine::LogEntry& entry : Errors()) logged += entry.message + "\n";
+    return logged;
+  });
 
   EXPECT_NE(messages.find("arena.save"), std::string::npos) << messages;
   EXPECT_NE(messages.find("File too large"), std::string::npos) << messages;
