@@ -37,7 +37,7 @@ class EditorAdsService : public AbstractAdsService {
   /// Seconds of real time before the showing video's reward can be claimed.
   float rewardedCountdown() const { return m_Countdown; }
 
-  bool isSimulateAdsBehaviour = true;  // off: every ad ends at once, unwatched
+  bool isSimulateAdsBehaviour = false;  // off: every ad ends at once, unwatched
   engine::Ref<engine::SceneObject> bannerAdsContainer;
   engine::Ref<engine::SceneObject> interstitialAdContainer;
   engine::Ref<engine::SceneObject> rewardedAdContainer;

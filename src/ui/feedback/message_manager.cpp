@@ -1,23 +1,18 @@
 #include "ui/feedback/message_manager.h"
 
-#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/layout.h"
 #include "engine/content/resources.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/locale.h"
-#include "engine/tween/tween.h"
+#include "framework/helpers/extension_methods.h"
 #include "ui/feedback/i2l_helper.h"
 
 namespace TarnwickGames::UI {
 
 namespace {
 
-/// A fade of the group on unscaled time that replaces any running one; `done` runs when it completes.
-void FadeGroup(engine::CanvasGroup& group, float alpha, float duration, std::function<void()> done = {}) {
-  engine::Tweens::Kill(&group);
-  engine::Tween fade = engine::DoFade(group, alpha, duration).SetUpdate(true);
-  if (done) fade.OnComplete(std::move(done));
-}
+// The popup's fades run on unscaled time, so that it animates while the game is paused.
+constexpr bool kUnscaled = true;
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void MessageManager::OnCreate() {
   negativeBtn->onClick.Subscribe(this, &MessageManager::OnNegativeClicked);
   canvasGroup->setBlocksRaycasts(false);
   canvasGroup->setInteractable(false);
-  FadeGroup(*canvasGroup, 0, 0);
+  ::ExtensionMethods::FadeOut(*canvasGroup, 0, {}, kUnscaled);
 }
 
 std::string MessageManager::Title() { return Live().titleText->text(); }
@@ -87,7 +82,7 @@ void MessageManager::Show(bool positiveBtnActive, bool negativeBtnActive, bool a
   group.sceneObject().SetActive(true);
   group.setBlocksRaycasts(true);
   group.setInteractable(true);
-  FadeGroup(group, 1, kFadeTime);
+  ::ExtensionMethods::FadeIn(group, kFadeTime, {}, kUnscaled);
 }
 
 void MessageManager::Hide(std::function<void()> onHidden) { Hide(std::nullopt, std::move(onHidden)); }
@@ -97,19 +92,22 @@ void MessageManager::Hide(std::optional<ClickedEventData> clickedEventData, std:
   group.setBlocksRaycasts(false);
   group.setInteractable(false);
   engine::Ref<MessageManager> popup = &Live();
-  FadeGroup(group, 0, kFadeTime, [popup, clickedEventData, onHidden = std::move(onHidden)] {
-    if (!popup) return;
-    popup->canvasGroup->sceneObject().SetActive(false);
-    SetTitle("");
-    SetMessage("");
-    SetMessageTextSize(defaultMessageTextSize);
-    if (engine::RectTransform* content = customContent.get()) engine::Destroy(&content->sceneObject());
-    customContent.reset();
-    if (onHidden) onHidden();
-    Report(clickedEventData);
-    // One-shot: whoever wanted this popup's result has had it.
-    s_OnButtonClicked.Clear();
-  });
+  ::ExtensionMethods::FadeOut(
+      group, kFadeTime,
+      [popup, clickedEventData, onHidden = std::move(onHidden)] {
+        if (!popup) return;
+        popup->canvasGroup->sceneObject().SetActive(false);
+        SetTitle("");
+        SetMessage("");
+        SetMessageTextSize(defaultMessageTextSize);
+        if (engine::RectTransform* content = customContent.get()) engine::Destroy(&content->sceneObject());
+        customContent.reset();
+        if (onHidden) onHidden();
+        Report(clickedEventData);
+        // One-shot: whoever wanted this popup's result has had it.
+        s_OnButtonClicked.Clear();
+      },
+      kUnscaled);
 }
 
 void MessageManager::Report(const std::optional<ClickedEventData>& data) {

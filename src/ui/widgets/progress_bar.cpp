@@ -187,19 +187,17 @@ void TextProgressBar::SetValueImmediately(float value) {
         Has(TextFormat::MaxValue) ? engine::FormatNumber(m_MinMaxFloatProgress->maxValue(), kPattern) : "");
 }
 
-void TextProgressBar::OnValueChanged(IntChanged change) {
-  const RangeProgress<int32_t>& progress = *m_MinMaxIntProgress;
+template <typename T>
+void TextProgressBar::CountChange(const RangeProgress<T>& progress,
+                                  Kestrune::Events::ValueDataChanged<T> change) {
+  // From the event's old value, not from what the text shows now.
   const bool inverse = m_Config.inverseValue;
   SetValue(inverse ? progress.maxValue() - change.oldValue : change.oldValue,
            inverse ? progress.maxValue() - change.newValue : change.newValue, AnimationDuration(progress));
 }
 
-void TextProgressBar::OnValueChanged(FloatChanged change) {
-  const RangeProgress<float>& progress = *m_MinMaxFloatProgress;
-  const bool inverse = m_Config.inverseValue;
-  SetValue(inverse ? progress.maxValue() - change.oldValue : change.oldValue,
-           inverse ? progress.maxValue() - change.newValue : change.newValue, AnimationDuration(progress));
-}
+void TextProgressBar::OnValueChanged(IntChanged change) { CountChange(*m_MinMaxIntProgress, change); }
+void TextProgressBar::OnValueChanged(FloatChanged change) { CountChange(*m_MinMaxFloatProgress, change); }
 
 engine::Routine TextProgressBar::Counter(float duration, std::function<void(float)> step) {
   YIELD(LerpFactor(duration, std::move(step)));

@@ -144,6 +144,8 @@ class TextProgressBar : public ProgressBar {
  private:
   bool Has(TextFormat flag) const { return (int(m_Format) & int(flag)) != 0; }
   void Write(const std::string& value, const std::string& maxValue);
+  template <typename T>
+  void CountChange(const RangeProgress<T>& progress, Kestrune::Events::ValueDataChanged<T> change);
   static engine::Routine Counter(float duration, std::function<void(float)> step);
 
   TextAdapter m_TextAdapter;
