@@ -1,6 +1,5 @@
 #include "framework/core/common_coroutine.h"
 
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -10,16 +9,17 @@ namespace {
 
 constexpr size_t kWaitCacheCapacity = 100;  // the initial capacity only
 
-std::unordered_map<float, std::shared_ptr<const engine::WaitForSeconds>>& TimeInterval() {
-  static std::unordered_map<float, std::shared_ptr<const engine::WaitForSeconds>> cache = [] {
-    std::unordered_map<float, std::shared_ptr<const engine::WaitForSeconds>> made;
-    made.reserve(kWaitCacheCapacity);
-    return made;
-  }();
-  return cache;
-}
-
 }  // namespace
+
+CommonCoroutine::TimeIntervalCache CommonCoroutine::_timeInterval = [] {
+  TimeIntervalCache made;
+  made.reserve(kWaitCacheCapacity);
+  return made;
+}();
+const std::shared_ptr<const engine::WaitForEndOfFrame> CommonCoroutine::_endOfFrame =
+    std::make_shared<const engine::WaitForEndOfFrame>();
+const std::shared_ptr<const engine::WaitForPhysicsStep> CommonCoroutine::_fixedUpdate =
+    std::make_shared<const engine::WaitForPhysicsStep>();
 
 engine::Routine CommonCoroutine::LerpFactor(float duration, std::function<void(float)> callback) {
   float t = 0;
@@ -77,25 +77,20 @@ engine::Routine CommonCoroutine::WaitUntil(std::function<bool()> predicate, std:
   if (callback) callback();
 }
 
-const std::shared_ptr<const engine::WaitForEndOfFrame>& CommonCoroutine::EndOfFrame() {
-  static const auto endOfFrame = std::make_shared<const engine::WaitForEndOfFrame>();
-  return endOfFrame;
-}
+const std::shared_ptr<const engine::WaitForEndOfFrame>& CommonCoroutine::EndOfFrame() { return _endOfFrame; }
 
 const std::shared_ptr<const engine::WaitForPhysicsStep>& CommonCoroutine::FixedUpdate() {
-  static const auto fixedUpdate = std::make_shared<const engine::WaitForPhysicsStep>();
-  return fixedUpdate;
+  return _fixedUpdate;
 }
 
 std::shared_ptr<const engine::WaitForSeconds> CommonCoroutine::GetWaitForSeconds(float seconds) {
-  auto& cache = TimeInterval();
-  auto it = cache.find(seconds);
-  if (it == cache.end()) {
-    it = cache.emplace(seconds, std::make_shared<const engine::WaitForSeconds>(seconds)).first;
+  auto it = _timeInterval.find(seconds);
+  if (it == _timeInterval.end()) {
+    it = _timeInterval.emplace(seconds, std::make_shared<const engine::WaitForSeconds>(seconds)).first;
   }
   return it->second;
 }
 
-void CommonCoroutine::ResetStatics() { TimeInterval().clear(); }
+void CommonCoroutine::ResetStatics() { _timeInterval.clear(); }
 
 }  // namespace TarnwickGames

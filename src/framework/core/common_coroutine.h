@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/curve.h"
 #include "engine/core/routine.h"
@@ -37,6 +38,13 @@ class CommonCoroutine {
 
   /// Drops the cache of waits.
   static void ResetStatics();
+
+ private:
+  using TimeIntervalCache = std::unordered_map<float, std::shared_ptr<const engine::WaitForSeconds>>;
+
+  static TimeIntervalCache _timeInterval;  // exact float keys, never evicted
+  static const std::shared_ptr<const engine::WaitForEndOfFrame> _endOfFrame;
+  static const std::shared_ptr<const engine::WaitForPhysicsStep> _fixedUpdate;
 };
 
 }  // namespace TarnwickGames

@@ -5,6 +5,7 @@
 #include "engine/core/archive.h"
 #include "framework/core/log_config.h"
 #include "framework/core/singleton_so.h"
+#include "framework/helpers/inspector_attributes.h"
 
 class GameDataSO : public SingletonSO<GameDataSO> {
  public:
@@ -20,4 +21,13 @@ class GameDataSO : public SingletonSO<GameDataSO> {
 
   bool m_IsDevMode = false;
   TarnwickGames::Log::LogConfig m_LogConfig;
+};
+
+/// Listed in the editor's "General" menu as "Game Data", first of its entries.
+template <>
+struct AttributesOf<GameDataSO> {
+  static std::tuple<WindowMenuItemAttribute> Get() {
+    return {WindowMenuItemAttribute("General", "Game Data", "resources",
+                                    WindowMenuItemAttribute::Mode::Single, true, false, false, -100)};
+  }
 };

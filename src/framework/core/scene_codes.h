@@ -2,6 +2,7 @@
 // The game's scenes, named by the members of SceneName, and the scene manager's bus events.
 
 #include "engine/core/type_registry.h"
+#include "framework/helpers/inspector_attributes.h"
 
 ENGINE_ENUM(SceneName, int, SplashScene = 0, MainScene = 1, PvP = 2, Characters = 3, FTUEScene = 4)
 
@@ -17,3 +18,8 @@ ENGINE_ENUM(SceneName, int, SplashScene = 0, MainScene = 1, PvP = 2, Characters 
 ENGINE_ENUM(SceneManagementEventCode, int, OnStartLoadScene = 0, OnLoadSceneStarted = 1,
             OnLoadSceneCompleted = 2, OnStartUnloadScene = 3, OnUnloadSceneStarted = 4,
             OnUnloadSceneCompleted = 5)
+
+template <>
+struct AttributesOf<SceneManagementEventCode> {
+  static std::tuple<EventCodeAttribute> Get() { return {}; }
+};

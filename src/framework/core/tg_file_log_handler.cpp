@@ -26,11 +26,11 @@ constexpr size_t kMinStackTraceLength = 2;
 // writing a message, flushing and closing.
 struct State {
   std::mutex mutex;
-  std::unique_ptr<std::fstream> writer;  // kept after closing, as the closed writer
-  std::unique_ptr<char[]> buffer;
-  std::string line;
+  std::unique_ptr<std::fstream> m_StreamWriter;  // kept after closing, as the closed writer
+  std::unique_ptr<char[]> buffer;                // the stream's own buffer
+  std::string m_StringBuilder;                   // reused to format each line
   std::string path;
-  LogConfig config;
+  LogConfig m_LogConfig;
   int callback = 0;
   std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::SystemClock>();
 };
@@ -80,22 +80,22 @@ int FlagOf(engine::LogType type) {
 std::string Format(State& state, std::string_view logMessage, std::string_view stackTrace,
                    engine::LogType type) {
   const std::string now = engine::FormatDateTime(state.clock->Now(), "G");
-  state.line.clear();
-  fmt::format_to(std::back_inserter(state.line), "{} - {}: {}", now, TypeName(type), logMessage);
-  const int flags = static_cast<int>(state.config.saveStackTraceLogType());
+  state.m_StringBuilder.clear();
+  fmt::format_to(std::back_inserter(state.m_StringBuilder), "{} - {}: {}", now, TypeName(type), logMessage);
+  const int flags = static_cast<int>(state.m_LogConfig.saveStackTraceLogType());
   if (stackTrace.size() >= kMinStackTraceLength && (flags & FlagOf(type)) != 0) {
-    fmt::format_to(std::back_inserter(state.line), "\nStackTrace:\n{}",
+    fmt::format_to(std::back_inserter(state.m_StringBuilder), "\nStackTrace:\n{}",
                    stackTrace.substr(0, stackTrace.size() - 1));
   }
-  return state.line;
+  return state.m_StringBuilder;
 }
 
 // With the lock held.
 void CloseLocked(State& state) {
-  if (!state.writer || !state.writer->is_open()) return;
-  state.writer->flush();
-  const bool flushed = static_cast<bool>(*state.writer);
-  state.writer->close();
+  if (!state.m_StreamWriter || !state.m_StreamWriter->is_open()) return;
+  state.m_StreamWriter->flush();
+  const bool flushed = static_cast<bool>(*state.m_StreamWriter);
+  state.m_StreamWriter->close();
   if (!flushed) throw std::runtime_error(fmt::format("Cannot write the log file {}", state.path));
 }
 
@@ -137,12 +137,12 @@ void TGFileLogHandler::Initialize(const LogConfig& logConfig) {
     writer->open(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!writer->is_open())
       throw std::runtime_error(fmt::format("Cannot open the log file {}", path.string()));
-    state.writer = std::move(writer);  // the old writer goes before the buffer it used
+    state.m_StreamWriter = std::move(writer);  // the old writer goes before the buffer it used
     state.buffer = std::move(buffer);
     state.path = path.string();
-    state.line.clear();
-    state.line.reserve(k_OneKb);
-    state.config = logConfig;
+    state.m_StringBuilder.clear();
+    state.m_StringBuilder.reserve(k_OneKb);
+    state.m_LogConfig = logConfig;
   }
   state.callback = engine::Log::AddCallback(&OnLogMessageReceived);
 
@@ -165,22 +165,22 @@ void TGFileLogHandler::OnLogMessageReceived(const engine::LogEntry& entry) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   // An entry that was under way when the file closed is dropped.
-  if (!state.writer || !state.writer->is_open()) return;
-  *state.writer << Format(state, entry.message, entry.stackTrace, entry.type) << '\n';
+  if (!state.m_StreamWriter || !state.m_StreamWriter->is_open()) return;
+  *state.m_StreamWriter << Format(state, entry.message, entry.stackTrace, entry.type) << '\n';
 }
 
 void TGFileLogHandler::OnApplicationPause() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  if (!state.writer) return;
-  if (!state.writer->is_open()) throw std::runtime_error("The log file is closed");
-  if (!state.writer->flush())
+  if (!state.m_StreamWriter) return;
+  if (!state.m_StreamWriter->is_open()) throw std::runtime_error("The log file is closed");
+  if (!state.m_StreamWriter->flush())
     throw std::runtime_error(fmt::format("Cannot write the log file {}", state.path));
 }
 
 void TGFileLogHandler::OnApplicationQuit() {
   State& state = Shared();
-  if (!state.writer) return;
+  if (!state.m_StreamWriter) return;
   // Outside the lock: the log may be calling the callback on another thread right now.
   if (state.callback) engine::Log::RemoveCallback(std::exchange(state.callback, 0));
   std::lock_guard lock(state.mutex);
@@ -196,7 +196,7 @@ void TGFileLogHandler::SetClock(std::shared_ptr<const engine::Clock> clock) {
 std::string TGFileLogHandler::filePath() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  return state.writer ? state.path : std::string();
+  return state.m_StreamWriter ? state.path : std::string();
 }
 
 void TGFileLogHandler::ResetStatics() {
@@ -208,10 +208,10 @@ void TGFileLogHandler::ResetStatics() {
   } catch (const std::exception&) {
     // A reset drops the file whatever state it is in.
   }
-  state.writer.reset();
+  state.m_StreamWriter.reset();
   state.buffer.reset();
   state.path.clear();
-  state.config = LogConfig();
+  state.m_LogConfig = LogConfig();
   state.clock = std::make_shared<engine::SystemClock>();
 }
 

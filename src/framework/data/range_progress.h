@@ -79,37 +79,35 @@ class RangePersistentProgress : public RangeProgress<T> {
   virtual void SavePersistentValue(T value) = 0;
 };
 
-/// Follows its variable: a write of either reaches the other, and the progress raises once.
-class RangePersistentFloatProgress : public RangePersistentProgress<float> {
+/// A persistent progress over a preference-backed variable. It follows its variable: a write of either
+/// reaches the other, and the progress raises once.
+template <typename T, typename PrefVariable>
+class RangePrefProgress : public RangePersistentProgress<T> {
  public:
-  RangePersistentFloatProgress(std::shared_ptr<RangeValue<float>> rangeValue,
-                               engine::Ref<PPrefFloatVariable> persistentValue);
-  ~RangePersistentFloatProgress() override;
+  RangePrefProgress(std::shared_ptr<RangeValue<T>> rangeValue, engine::Ref<PrefVariable> persistentValue);
+  ~RangePrefProgress() override;
 
  protected:
-  float GetPersistentValue() const override;
-  void SavePersistentValue(float value) override;
+  T GetPersistentValue() const override;
+  void SavePersistentValue(T value) override;
 
  private:
-  void OnPersistentValueChanged(Kestrune::Events::ValueDataChanged<float> change);
-  engine::Ref<PPrefFloatVariable> m_PersistentValue;
+  void OnPersistentValueChanged(Kestrune::Events::ValueDataChanged<T> change);
+  engine::Ref<PrefVariable> m_PersistentValue;
 };
 
-class RangePersistentIntProgress : public RangePersistentProgress<int32_t> {
+class RangePersistentFloatProgress : public RangePrefProgress<float, PPrefFloatVariable> {
  public:
-  RangePersistentIntProgress(std::shared_ptr<RangeValue<int32_t>> rangeValue,
-                             engine::Ref<PPrefIntVariable> persistentValue);
-  ~RangePersistentIntProgress() override;
+  using RangePrefProgress::RangePrefProgress;
+};
 
- protected:
-  int32_t GetPersistentValue() const override;
-  void SavePersistentValue(int32_t value) override;
-
- private:
-  void OnPersistentValueChanged(Kestrune::Events::ValueDataChanged<int32_t> change);
-  engine::Ref<PPrefIntVariable> m_PersistentValue;
+class RangePersistentIntProgress : public RangePrefProgress<int32_t, PPrefIntVariable> {
+ public:
+  using RangePrefProgress::RangePrefProgress;
 };
 
 extern template class RangeProgress<float>;
 extern template class RangeProgress<int32_t>;
 extern template class RangeProgress<engine::Vector3>;
+extern template class RangePrefProgress<float, PPrefFloatVariable>;
+extern template class RangePrefProgress<int32_t, PPrefIntVariable>;

@@ -4,35 +4,32 @@
 
 namespace Kestrune::Events {
 
+namespace {
+
+using Data = OnTouchInteractionCallback::Data;
+
+// The inspector event of the kind hears first, then the code event, with the same data.
+void Relay(engine::InspectorEvent<Data&>& inspectorEvent, engine::Event<Data&>& codeEvent, Data& eventData) {
+  inspectorEvent.Invoke(eventData);
+  codeEvent.Raise(eventData);
+}
+
+}  // namespace
+
 void OnTouchInteractionCallback::OnPointerDown(Data& eventData) {
-  onPointerDownEvent.Invoke(eventData);
-  onPointerDown.Raise(eventData);
+  Relay(onPointerDownEvent, onPointerDown, eventData);
 }
-
 void OnTouchInteractionCallback::OnPointerUp(Data& eventData) {
-  onPointerUpEvent.Invoke(eventData);
-  onPointerUp.Raise(eventData);
+  Relay(onPointerUpEvent, onPointerUp, eventData);
 }
-
 void OnTouchInteractionCallback::OnPointerClick(Data& eventData) {
-  onPointerClickEvent.Invoke(eventData);
-  onPointerClick.Raise(eventData);
+  Relay(onPointerClickEvent, onPointerClick, eventData);
 }
-
-void OnTouchInteractionCallback::OnDrag(Data& eventData) {
-  onDragEvent.Invoke(eventData);
-  onDrag.Raise(eventData);
-}
-
+void OnTouchInteractionCallback::OnDrag(Data& eventData) { Relay(onDragEvent, onDrag, eventData); }
 void OnTouchInteractionCallback::OnBeginDrag(Data& eventData) {
-  onBeginDragEvent.Invoke(eventData);
-  onBeginDrag.Raise(eventData);
+  Relay(onBeginDragEvent, onBeginDrag, eventData);
 }
-
-void OnTouchInteractionCallback::OnEndDrag(Data& eventData) {
-  onEndDragEvent.Invoke(eventData);
-  onEndDrag.Raise(eventData);
-}
+void OnTouchInteractionCallback::OnEndDrag(Data& eventData) { Relay(onEndDragEvent, onEndDrag, eventData); }
 
 void OnTouchInteractionCallback::Serialize(engine::Archive& archive) {
   archive.Field("onBeginDragEvent", onBeginDragEvent);

@@ -7,6 +7,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/archive.h"
 #include "engine/core/transform.h"
+#include "framework/helpers/transform_helper.h"
 
 namespace TarnwickGames {
 
@@ -17,11 +18,6 @@ int64_t CountOnAxis(float size, float spacing) {
   const double count = std::nearbyint(double(size) / double(spacing));  // halves to even
   if (!std::isfinite(count) || count <= 0) return 0;
   return int64_t(std::min(count, double(std::numeric_limits<int>::max())));
-}
-
-// The last child first; the copies go at the end of the frame.
-void DestroyChildren(engine::Transform& transform) {
-  for (size_t i = transform.childCount(); i-- > 0;) engine::Destroy(&transform.GetChild(i).sceneObject());
 }
 
 }  // namespace
@@ -49,14 +45,14 @@ void BoxObjectPlacer::IterateSpawnPoint(const SpawnPointCallback& callback) cons
 }
 
 void BoxObjectPlacer::UpdatePlacing() {
-  DestroyChildren(transform());
+  Utils::TransformExt::DestroyChildren(transform());
   IterateSpawnPoint([this](const glm::ivec3&, const engine::Vector3& localPosition) {
     engine::SceneObject& copy = engine::Instantiate(*objectTemplate, &transform());
     copy.transform().setLocalPosition(localPosition);
   });
 }
 
-void BoxObjectPlacer::Clear() { DestroyChildren(transform()); }
+void BoxObjectPlacer::Clear() { Utils::TransformExt::DestroyChildren(transform()); }
 
 int BoxObjectPlacer::GetObjectCount() const {
   const Counts n = CountPoints();

@@ -15,34 +15,27 @@ bool Matches(const std::string& tag, const engine::Collider& other) {
 
 }  // namespace
 
-void EnterTrigger::Serialize(engine::Archive& archive) {
+void ContactTrigger::Serialize(engine::Archive& archive) {
   archive.Field("trigger", trigger);
   archive.Field("tagCompare", tagCompare);
 }
 
-void EnterTrigger::OnCreate() { trigger->OnTriggerEnteredEvent.Subscribe(this, &EnterTrigger::OnContact); }
+void ContactTrigger::OnCreate() { Contacts(*trigger).Subscribe(this, &ContactTrigger::OnContact); }
 
-void EnterTrigger::OnDestroy() {
-  if (trigger) trigger->OnTriggerEnteredEvent.Unsubscribe(this, &EnterTrigger::OnContact);
+void ContactTrigger::OnDestroy() {
+  if (trigger) Contacts(*trigger).Unsubscribe(this, &ContactTrigger::OnContact);
 }
 
-void EnterTrigger::OnContact(engine::Collider& other) {
+void ContactTrigger::OnContact(engine::Collider& other) {
   if (Matches(tagCompare, other)) Trigger();
 }
 
-void ExitTrigger::Serialize(engine::Archive& archive) {
-  archive.Field("trigger", trigger);
-  archive.Field("tagCompare", tagCompare);
+engine::Event<engine::Collider&>& EnterTrigger::Contacts(::TriggerEvent& relay) const {
+  return relay.OnTriggerEnteredEvent;
 }
 
-void ExitTrigger::OnCreate() { trigger->OnTriggerExitedEvent.Subscribe(this, &ExitTrigger::OnContact); }
-
-void ExitTrigger::OnDestroy() {
-  if (trigger) trigger->OnTriggerExitedEvent.Unsubscribe(this, &ExitTrigger::OnContact);
-}
-
-void ExitTrigger::OnContact(engine::Collider& other) {
-  if (Matches(tagCompare, other)) Trigger();
+engine::Event<engine::Collider&>& ExitTrigger::Contacts(::TriggerEvent& relay) const {
+  return relay.OnTriggerExitedEvent;
 }
 
 void WaitTrigger::Serialize(engine::Archive& archive) { archive.Field("time", time); }

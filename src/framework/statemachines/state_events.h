@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "framework/statemachines/component_state_machine.h"
 
@@ -14,8 +15,9 @@ class TriggerEvent;
 
 namespace TarnwickGames::StateMachineBehaviour {
 
-/// Fires on every matching contact, current state or not; only the current state's firing counts.
-class EnterTrigger : public StateEvent {
+/// What the enter and exit triggers share: a contact relay and a tag. It fires on every matching
+/// contact, current state or not; only the current state's firing counts.
+class ContactTrigger : public StateEvent {
  public:
   void Serialize(engine::Archive& archive) override;
 
@@ -25,24 +27,21 @@ class EnterTrigger : public StateEvent {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  /// The relay's event that this trigger hears.
+  virtual engine::Event<engine::Collider&>& Contacts(::TriggerEvent& relay) const = 0;
 
  private:
   void OnContact(engine::Collider& other);
 };
 
-class ExitTrigger : public StateEvent {
- public:
-  void Serialize(engine::Archive& archive) override;
-
-  engine::Ref<::TriggerEvent> trigger;
-  std::string tagCompare;  // empty: any tag
-
+class EnterTrigger : public ContactTrigger {
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
+  engine::Event<engine::Collider&>& Contacts(::TriggerEvent& relay) const override;
+};
 
- private:
-  void OnContact(engine::Collider& other);
+class ExitTrigger : public ContactTrigger {
+ protected:
+  engine::Event<engine::Collider&>& Contacts(::TriggerEvent& relay) const override;
 };
 
 /// Fires `time` seconds of game time after its state was entered. Leaving the state does not cancel a
