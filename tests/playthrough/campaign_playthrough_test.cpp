@@ -9,13 +9,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <istream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "playthrough/level_player.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -30,25 +29,11 @@ constexpr int kLostOnPurpose = 12;
 
 class CampaignPlaythroughTest : public testing_support::WorldTest {
  protected:
-  std::vector<std::string> Args() const {
-    return {"duskvane",
-            "--content",
-            std::string(DUSKVANE_SOURCE_DIR) + "/content",
-            "--data-dir",
-            (folder / "data").string(),
-            "--headless",
-            "--script",
-            "-",
-            "--seed",
-            "5",
-            "--now",
-            "2026-01-31T10:00:00"};
-  }
-  int Run(std::istream& in, std::ostream& out) {
-    const std::vector<std::string> all = Args();
-    std::vector<const char*> argv;
-    for (const std::string& argument : all) argv.push_back(argument.c_str());
-    return app::Run(static_cast<int>(argv.size()), argv.data(), in, out, errors);
+  testing_support::ProgramRun Program() const {
+    return {.content = testing_support::ProgramRun::GameContent(),
+            .data = folder / "data",
+            .seed = "5",
+            .now = "2026-01-31T10:00:00"};
   }
   std::string Analytics() const {
     std::ifstream file(folder / "data/analytics.jsonl");
@@ -58,7 +43,6 @@ class CampaignPlaythroughTest : public testing_support::WorldTest {
   }
 
   engine::testing::TempFolder folder;
-  std::ostringstream errors;
 };
 
 TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneAndEveryBossIsCollected) {
@@ -66,12 +50,9 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
                                        .stopAfterWins = 16,
                                        .stopAtNextLevel = true,
                                        .loseOnce = {kLostOnPurpose}});
-  testing_support::PlayerScript script([&player] { return player.Next(); });
-  std::istream in(&script);
-  std::ostringstream out;
-  const int status = Run(in, out);
+  const testing_support::ProgramRun::Outcome run = Program().Player([&player] { return player.Next(); });
   for (const engine::LogEntry& error : Errors()) ADD_FAILURE() << error.message;
-  ASSERT_EQ(status, 0) << errors.str();
+  ASSERT_EQ(run.status, 0) << run.err;
 
   const auto& record = player.record();
   std::vector<std::string> campaign = {"Tutorial"};
@@ -99,11 +80,10 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
   }
 
   // The next start: past the splash to the level screen, with the campaign's gains kept.
-  std::istringstream again("wait 300\ndump\n");
-  std::ostringstream dumped;
-  ASSERT_EQ(Run(again, dumped), 0) << errors.str();
-  const std::string text = dumped.str();
-  const nlohmann::json dump = nlohmann::json::parse(text.substr(text.find('{')));
+  const testing_support::ProgramRun::Outcome again = Program().Script("wait 300\ndump\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  ASSERT_EQ(again.Dumps().size(), 1u);
+  const nlohmann::json dump = nlohmann::json::parse(again.Dumps().front());
   EXPECT_EQ(dump["scenes"][0], "MainScene");
   const nlohmann::json& prefs = dump["prefs"];
   int balance = kStartingBalance + kTutorialReward + kBossRewards;
