@@ -1,14 +1,14 @@
 // The whole game from a first start, played by a player that only drags the joystick and taps buttons:
 // the tutorial, then the fifteen levels with their three bosses, one later level lost on purpose by
 // walking into a guard's sight and replayed. It ends with every boss's skin won and in use with its
-// weapon, the balance that the rewards add up to, every level reported started and completed, and
+// weapon, the balance that the rewards add up to, every attempt reported in order, and
 // nothing logged as an error; the next start goes to the level screen with all of it kept.
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,13 +66,41 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
   // about one level in two, over the whole campaign.
   EXPECT_LE(record.lost.size(), 16u) << ::testing::PrintToString(record.lost);
 
+  // The level reports in the order they were sent: each attempt starts, a cleared level is complete,
+  // a lost one has failed, and the next level starts only after a level was won; the failures are
+  // exactly the levels that the player lost.
   const std::string reported = Analytics();
-  for (int level = 1; level <= 15; ++level) {
-    for (const char* status : {"Start", "Complete"})
-      EXPECT_NE(reported.find(fmt::format("Level:{}:Level_{}\"", status, level)), std::string::npos)
-          << status << " " << level;
+  const std::regex report("Level:(Start|Complete|Fail):Level_(\\d+)\"");
+  std::vector<std::string> failed;
+  int playing = 0, expected = 1;
+  bool complete = false, fail = false;
+  for (auto at = std::sregex_iterator(reported.begin(), reported.end(), report); at != std::sregex_iterator();
+       ++at) {
+    const std::string status = (*at)[1];
+    const int level = std::stoi((*at)[2]);
+    if (status == "Start") {
+      if (playing != 0 && complete && !fail) ++expected;
+      EXPECT_EQ(level, expected) << "a level starts again until it is won, then the next one";
+      playing = level;
+      complete = fail = false;
+      continue;
+    }
+    EXPECT_EQ(level, playing) << status << " of a level that was not started";
+    if (status == "Complete") {
+      EXPECT_FALSE(complete || fail) << "reported once per attempt: " << level;
+      complete = true;
+    } else {
+      EXPECT_FALSE(fail) << "reported once per attempt: " << level;
+      fail = true;
+      failed.push_back("Level " + std::to_string(level));
+    }
   }
-  EXPECT_NE(reported.find(fmt::format("Level:Fail:Level_{}\"", kLostOnPurpose)), std::string::npos);
+  EXPECT_EQ(expected, 15);
+  EXPECT_TRUE(complete && !fail) << "the last boss is won";
+  std::vector<std::string> lost = record.lost;
+  std::erase(lost, "Tutorial");
+  EXPECT_EQ(failed, lost);
+  EXPECT_NE(std::find(failed.begin(), failed.end(), planned), failed.end());
   for (const char* step : {"Control", "Camouflage", "Kill"}) {
     size_t heard = 0;
     for (size_t at = reported.find(step); at != std::string::npos; at = reported.find(step, at + 1)) ++heard;
