@@ -1,21 +1,20 @@
 // The whole game from a first start, played by a player that only drags the joystick and taps buttons:
 // the tutorial, then the fifteen levels with their three bosses, one later level lost on purpose by
 // walking into a guard's sight and replayed. It ends with every boss's skin won and in use with its
-// weapon, the balance that the rewards add up to, every level reported started and completed, and
+// weapon, the balance that the rewards add up to, every attempt reported in order, and
 // nothing logged as an error; the next start goes to the level screen with all of it kept.
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
-#include <istream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "playthrough/level_player.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -30,25 +29,11 @@ constexpr int kLostOnPurpose = 12;
 
 class CampaignPlaythroughTest : public testing_support::WorldTest {
  protected:
-  std::vector<std::string> Args() const {
-    return {"duskvane",
-            "--content",
-            std::string(DUSKVANE_SOURCE_DIR) + "/content",
-            "--data-dir",
-            (folder / "data").string(),
-            "--headless",
-            "--script",
-            "-",
-            "--seed",
-            "5",
-            "--now",
-            "2026-01-31T10:00:00"};
-  }
-  int Run(std::istream& in, std::ostream& out) {
-    const std::vector<std::string> all = Args();
-    std::vector<const char*> argv;
-    for (const std::string& argument : all) argv.push_back(argument.c_str());
-    return app::Run(static_cast<int>(argv.size()), argv.data(), in, out, errors);
+  testing_support::ProgramRun Program() const {
+    return {.content = testing_support::ProgramRun::GameContent(),
+            .data = folder / "data",
+            .seed = "5",
+            .now = "2026-01-31T10:00:00"};
   }
   std::string Analytics() const {
     std::ifstream file(folder / "data/analytics.jsonl");
@@ -58,7 +43,6 @@ class CampaignPlaythroughTest : public testing_support::WorldTest {
   }
 
   engine::testing::TempFolder folder;
-  std::ostringstream errors;
 };
 
 TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneAndEveryBossIsCollected) {
@@ -66,12 +50,9 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
                                        .stopAfterWins = 16,
                                        .stopAtNextLevel = true,
                                        .loseOnce = {kLostOnPurpose}});
-  testing_support::PlayerScript script([&player] { return player.Next(); });
-  std::istream in(&script);
-  std::ostringstream out;
-  const int status = Run(in, out);
+  const testing_support::ProgramRun::Outcome run = Program().Player([&player] { return player.Next(); });
   for (const engine::LogEntry& error : Errors()) ADD_FAILURE() << error.message;
-  ASSERT_EQ(status, 0) << errors.str();
+  ASSERT_EQ(run.status, 0) << run.err;
 
   const auto& record = player.record();
   std::vector<std::string> campaign = {"Tutorial"};
@@ -85,13 +66,41 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
   // about one level in two, over the whole campaign.
   EXPECT_LE(record.lost.size(), 16u) << ::testing::PrintToString(record.lost);
 
+  // The level reports in the order they were sent: each attempt starts, a cleared level is complete,
+  // a lost one has failed, and the next level starts only after a level was won; the failures are
+  // exactly the levels that the player lost.
   const std::string reported = Analytics();
-  for (int level = 1; level <= 15; ++level) {
-    for (const char* status : {"Start", "Complete"})
-      EXPECT_NE(reported.find(fmt::format("Level:{}:Level_{}\"", status, level)), std::string::npos)
-          << status << " " << level;
+  const std::regex report("Level:(Start|Complete|Fail):Level_(\\d+)\"");
+  std::vector<std::string> failed;
+  int playing = 0, expected = 1;
+  bool complete = false, fail = false;
+  for (auto at = std::sregex_iterator(reported.begin(), reported.end(), report); at != std::sregex_iterator();
+       ++at) {
+    const std::string status = (*at)[1];
+    const int level = std::stoi((*at)[2]);
+    if (status == "Start") {
+      if (playing != 0 && complete && !fail) ++expected;
+      EXPECT_EQ(level, expected) << "a level starts again until it is won, then the next one";
+      playing = level;
+      complete = fail = false;
+      continue;
+    }
+    EXPECT_EQ(level, playing) << status << " of a level that was not started";
+    if (status == "Complete") {
+      EXPECT_FALSE(complete || fail) << "reported once per attempt: " << level;
+      complete = true;
+    } else {
+      EXPECT_FALSE(fail) << "reported once per attempt: " << level;
+      fail = true;
+      failed.push_back("Level " + std::to_string(level));
+    }
   }
-  EXPECT_NE(reported.find(fmt::format("Level:Fail:Level_{}\"", kLostOnPurpose)), std::string::npos);
+  EXPECT_EQ(expected, 15);
+  EXPECT_TRUE(complete && !fail) << "the last boss is won";
+  std::vector<std::string> lost = record.lost;
+  std::erase(lost, "Tutorial");
+  EXPECT_EQ(failed, lost);
+  EXPECT_NE(std::find(failed.begin(), failed.end(), planned), failed.end());
   for (const char* step : {"Control", "Camouflage", "Kill"}) {
     size_t heard = 0;
     for (size_t at = reported.find(step); at != std::string::npos; at = reported.find(step, at + 1)) ++heard;
@@ -99,11 +108,10 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
   }
 
   // The next start: past the splash to the level screen, with the campaign's gains kept.
-  std::istringstream again("wait 300\ndump\n");
-  std::ostringstream dumped;
-  ASSERT_EQ(Run(again, dumped), 0) << errors.str();
-  const std::string text = dumped.str();
-  const nlohmann::json dump = nlohmann::json::parse(text.substr(text.find('{')));
+  const testing_support::ProgramRun::Outcome again = Program().Script("wait 300\ndump\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  ASSERT_EQ(again.Dumps().size(), 1u);
+  const nlohmann::json dump = nlohmann::json::parse(again.Dumps().front());
   EXPECT_EQ(dump["scenes"][0], "MainScene");
   const nlohmann::json& prefs = dump["prefs"];
   int balance = kStartingBalance + kTutorialReward + kBossRewards;

@@ -9,44 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
 namespace {
 
-// A drag from low on the screen: up for `frames`, then the finger lifts.
-std::string Drag(int frames) {
-  return "press 270 300\nwait 2\nmove 270 450\nwait " + std::to_string(frames) + "\nrelease\nwait 5\n";
-}
-
-// The tutorial up to its end panel by the development key: play starts, the guards fall, the walk to the
-// exit stops on the rug while the tutorial shows the knife, and goes on with a new drag.
-const std::string kTutorialWon = "wait 320\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" +
-                                 Drag(150) + "wait 240\n" + Drag(300) + "wait 100\n";
+const std::string kTutorialWon = testing_support::TutorialWonByKey();
 
 class FirstStartTest : public testing_support::WorldTest {
  protected:
   /// Runs the program on the game's content and this test's data folder; the script ends with a dump.
   nlohmann::json Run(const std::string& script) {
-    const std::vector<std::string> all = {"duskvane",
-                                          "--content",
-                                          std::string(DUSKVANE_SOURCE_DIR) + "/content",
-                                          "--data-dir",
-                                          (folder / "data").string(),
-                                          "--headless",
-                                          "--script",
-                                          "-"};
-    std::vector<const char*> argv;
-    for (const std::string& argument : all) argv.push_back(argument.c_str());
-    std::istringstream in(script + "dump\n");
-    std::ostringstream out, err;
-    EXPECT_EQ(app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err), 0) << err.str();
-    std::istringstream lines(out.str());
-    std::string last;
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line.front() == '{') last = line;
-    return nlohmann::json::parse(last);
+    const testing_support::ProgramRun program{
+        .content = testing_support::ProgramRun::GameContent(), .data = folder / "data", .seed = ""};
+    const testing_support::ProgramRun::Outcome run = program.Script(script + "dump\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> dumps = run.Dumps();
+    EXPECT_FALSE(dumps.empty()) << run.out;
+    return nlohmann::json::parse(dumps.empty() ? R"({"scenes": [""], "prefs": {}})" : dumps.back());
   }
   static std::string Pref(const nlohmann::json& dump, const std::string& key) {
     return dump["prefs"].value(key, "");

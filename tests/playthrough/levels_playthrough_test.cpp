@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <istream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "playthrough/level_player.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -19,28 +18,14 @@ namespace {
 
 class LevelsPlaythroughTest : public testing_support::WorldTest {
  protected:
-  int Play(testing_support::LevelPlayer& player, const std::string& size = "540x960") {
-    const std::vector<std::string> all = {"duskvane",
-                                          "--content",
-                                          std::string(DUSKVANE_SOURCE_DIR) + "/content",
-                                          "--data-dir",
-                                          (folder / "data").string(),
-                                          "--headless",
-                                          "--script",
-                                          "-",
-                                          "--seed",
-                                          "11",
-                                          "--size",
-                                          size,
-                                          "--now",
-                                          "2026-01-31T10:00:00"};
-    std::vector<const char*> argv;
-    for (const std::string& argument : all) argv.push_back(argument.c_str());
-    testing_support::PlayerScript script([&player] { return player.Next(); });
-    std::istream in(&script);
-    std::ostringstream out;
-    const int status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, errors);
-    return status;
+  testing_support::ProgramRun::Outcome Play(testing_support::LevelPlayer& player,
+                                            const std::string& size = "540x960") {
+    const testing_support::ProgramRun program{.content = testing_support::ProgramRun::GameContent(),
+                                              .data = folder / "data",
+                                              .seed = "11",
+                                              .size = size,
+                                              .now = "2026-01-31T10:00:00"};
+    return program.Player([&player] { return player.Next(); });
   }
 
   std::string Analytics() const {
@@ -51,12 +36,12 @@ class LevelsPlaythroughTest : public testing_support::WorldTest {
   }
 
   engine::testing::TempFolder folder;
-  std::ostringstream errors;
 };
 
 TEST_F(LevelsPlaythroughTest, EveryLevelIsWonByTheJoystickAloneAndALostOneIsReplayed) {
   testing_support::LevelPlayer player({.stopAfterWins = 4, .loseOnce = {1}});
-  ASSERT_EQ(Play(player), 0) << errors.str();
+  const testing_support::ProgramRun::Outcome run = Play(player);
+  ASSERT_EQ(run.status, 0) << run.err;
   const auto& record = player.record();
   ASSERT_FALSE(record.lost.empty());
   EXPECT_EQ(record.lost.front(), "Level 1") << "the planned loss";

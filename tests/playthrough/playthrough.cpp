@@ -6,22 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
-#include "playthrough/level_player.h"
-
 namespace testing_support {
 namespace {
 
 const std::filesystem::path kSource = DUSKVANE_SOURCE_DIR;
 
 }  // namespace
-
-std::vector<std::string> PlaythroughTest::Outcome::Lines() const {
-  std::vector<std::string> lines;
-  std::istringstream stream(out);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
 
 void PlaythroughTest::TearDown() {
   for (const std::string& hook : m_Hooks) engine::StartupHooks::Remove(hook);
@@ -94,31 +84,12 @@ void PlaythroughTest::UseFixture(const std::string& fixture, const std::string& 
 }
 
 PlaythroughTest::Outcome PlaythroughTest::RunScript(const std::string& script, const std::string& now) {
-  const std::filesystem::path file = folder / "script.txt";
-  std::ofstream(file) << script;
-  const std::vector<std::string> arguments = {"duskvane",    "--content",  content.string(), "--data-dir",
-                                              data.string(), "--headless", "--script",       file.string(),
-                                              "--seed",      "7",          "--now",          now};
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  return {status, out.str(), err.str()};
+  return ProgramRun{.content = content, .data = data, .now = now}.Script(script);
 }
 
 PlaythroughTest::Outcome PlaythroughTest::RunPlayer(std::function<std::string()> next, const std::string& now,
                                                     const std::string& size) {
-  const std::vector<std::string> arguments = {
-      "duskvane", "--content", content.string(), "--data-dir", data.string(), "--headless", "--script", "-",
-      "--seed",   "7",         "--now",          now,          "--size",      size};
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  PlayerScript script(std::move(next));
-  std::istream in(&script);
-  std::ostringstream out, err;
-  const int status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  return {status, out.str(), err.str()};
+  return ProgramRun{.content = content, .data = data, .size = size, .now = now}.Player(std::move(next));
 }
 
 void PlaythroughTest::OnStartup(engine::StartupPhase phase, std::function<void()> hook) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -15,12 +16,7 @@ namespace testing_support {
 
 class PlaythroughTest : public WorldTest {
  protected:
-  struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-    std::vector<std::string> Lines() const;
-  };
+  using Outcome = ProgramRun::Outcome;
 
   void TearDown() override;
 

@@ -74,7 +74,7 @@ class PvPVisitTest : public testing_support::PlaythroughTest {
 TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGood) {
   std::string script =
       "wait 30\ndump\n"
-      "tap HUD/Main/PvPButtons/PvP\nwait 60\ndump\n"
+      "tap HUD/Menu/PvPButtons/PvP\nwait 60\ndump\n"
       "tap Canvas/Chest/Ready/Collect\nwait 30\ndump\n"
       "tap Canvas/Header/Back\nwait 30\ndump\n"
       "wait 300\ndump\n";
@@ -90,8 +90,8 @@ TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGoo
   ASSERT_EQ(dumps.size(), 7u);
 
   auto objects = Objects(dumps[0]);
-  EXPECT_EQ(objects["HUD/Main/PvPButtons/TrophyRoad/Medals"]["text"], "0 <sprite name=medal>");
-  EXPECT_FALSE(objects.contains("HUD/Main/PvPButtons/TrophyRoad/Badge")) << "nothing to claim";
+  EXPECT_EQ(objects["HUD/Menu/PvPButtons/TrophyRoad/Medals"]["text"], "0 <sprite name=medal>");
+  EXPECT_FALSE(objects.contains("HUD/Menu/PvPButtons/TrophyRoad/Badge")) << "nothing to claim";
   EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], false);
 
   // A new player stands last of 261, past the board's cap, with the chest full.
@@ -127,8 +127,8 @@ TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGoo
 
   // The next day: the claim has stayed, the chest is full again, the bots have played.
   const Outcome second = RunScript(
-      "wait 30\ndump\ntap HUD/Main/PvPButtons/TrophyRoad\nwait 60\ndump\n"
-      "tap TrophyRoad/Screen/Header/Close\nwait 10\ntap HUD/Main/PvPButtons/PvP\nwait 60\ndump\n"
+      "wait 30\ndump\ntap HUD/Menu/PvPButtons/TrophyRoad\nwait 60\ndump\n"
+      "tap TrophyRoad/Screen/Header/Close\nwait 10\ntap HUD/Menu/PvPButtons/PvP\nwait 60\ndump\n"
       "tap Canvas/Chest/Ready/Collect\nwait 30\ntap Canvas/Header/Back\nwait 400\ndump\n",
       "2026-02-01T10:00:00");
   ASSERT_EQ(second.status, 0) << second.err << second.out;
@@ -137,7 +137,7 @@ TEST_F(PvPVisitTest, MedalsFromThePvPSceneOpenTheRoadWhereARewardIsClaimedForGoo
   ASSERT_EQ(later.size(), 4u);
   objects = Objects(later[0]);
   EXPECT_EQ(objects["TrophyRoad/Screen/Header/Title"]["visible"], false) << "not back from PvP";
-  EXPECT_EQ(objects["HUD/Main/PvPButtons/TrophyRoad/Badge/Count"]["text"], "1") << "the 70 medals' chest";
+  EXPECT_EQ(objects["HUD/Menu/PvPButtons/TrophyRoad/Badge/Count"]["text"], "1") << "the 70 medals' chest";
   objects = Objects(later[1]);
   EXPECT_EQ(RewardSide(objects), "Right") << "claimed for good";
 

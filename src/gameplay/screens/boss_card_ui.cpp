@@ -65,6 +65,8 @@ void BossCardUI::InitCard(CharacterSkinSO* skinSO, int bossIndex) {
 
 void BossCardUI::TargetEliminated(bool isLastestCard, std::function<void()> finishAnimationCallback) {
   engine::Ref<BossCardUI> self(this);
+  // The boss has just been unlocked: its contract is owed from here on.
+  m_RewardOwed = RewardOf(*m_SkinSO) != nullptr;
   engine::DoFade(*m_TargetEliminatedMark, 1, k_StampDuration);
   engine::DoScale(m_TargetEliminatedMark->transform(), 1.0f, k_StampDuration)
       .OnComplete([self, isLastestCard, callback = std::move(finishAnimationCallback)] {
@@ -73,15 +75,24 @@ void BossCardUI::TargetEliminated(bool isLastestCard, std::function<void()> fini
         auto reward = RewardOf(*self->m_SkinSO);
         CurrencyManager* wallet = CurrencyManager::Instance();
         // A boss without a reward, or a scene without a wallet, still lets the chain go on.
-        if (!reward || !wallet) {
+        if (!reward || !wallet || !self->m_RewardOwed) {
           self->LeaveStack(isLastestCard, callback);
           return;
         }
+        self->m_RewardOwed = false;
         wallet->AcquireWithAnimation(CurrencyType::Standard, float(reward->Amount()), ResourceLocation::PvP,
                                      "", self->transform().position(), [self, isLastestCard, callback] {
                                        if (self) self->LeaveStack(isLastestCard, callback);
                                      });
       });
+}
+
+void BossCardUI::PayOwedReward() {
+  if (!m_RewardOwed) return;
+  m_RewardOwed = false;
+  auto reward = m_SkinSO ? RewardOf(*m_SkinSO) : nullptr;
+  if (CurrencyManager* wallet = CurrencyManager::Instance(); reward && wallet)
+    wallet->Acquire(CurrencyType::Standard, float(reward->Amount()), ResourceLocation::PvP, "");
 }
 
 void BossCardUI::LeaveStack(bool isLastestCard, std::function<void()> finishAnimationCallback) {

@@ -47,8 +47,15 @@ class BossCardUI : public engine::Component {
   /// Stamp, reward, then (unless it is the last card) the slide away; calls back when done.
   void TargetEliminated(bool isLastestCard, std::function<void()> finishAnimationCallback);
 
+ protected:
+  // A contract whose boss is unlocked is paid even when the program quits or the scene changes before
+  // its coins fly: at once, without them.
+  void OnApplicationQuit() override { PayOwedReward(); }
+  void OnDestroy() override { PayOwedReward(); }
+
  private:
   void LeaveStack(bool isLastestCard, std::function<void()> finishAnimationCallback);
+  void PayOwedReward();
 
   engine::Ref<CharacterSkinSO> m_SkinSO;
   engine::Ref<engine::RichText> m_BossContractIndexText;  // "{value}": the boss level's number
@@ -58,6 +65,7 @@ class BossCardUI : public engine::Component {
   engine::Ref<engine::Image> m_BossAvatar;
   engine::Vector2 m_FadeOutPoint{0, 0};  // anchored position the card slides to
   engine::Ref<engine::RectTransform> rectTransform;
+  bool m_RewardOwed = false;                           // from the stamp until its coins are credited
   std::string m_ContractBlueprint, m_RewardBlueprint;  // the labels' authored texts
 };
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/program.h"
 #include "engine/render/texture.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -32,31 +32,14 @@ class CurrencyBarScreenTest : public testing_support::WorldTest {
 
   /// The answers of a headless scripted run, one a line.
   std::vector<std::string> RunScript(const std::string& text, const std::string& size) {
-    const fs::path script = folder / "script.txt";
-    std::ofstream(script) << text;
-    const std::vector<std::string> all = {"duskvane",
-                                          "--content",
-                                          content.string(),
-                                          "--data-dir",
-                                          (folder / "data").string(),
-                                          "--settings",
-                                          (folder / "settings.yaml").string(),
-                                          "--headless",
-                                          "--script",
-                                          script.string(),
-                                          "--seed",
-                                          "3",
-                                          "--size",
-                                          size};
-    std::vector<const char*> argv;
-    for (const std::string& argument : all) argv.push_back(argument.c_str());
-    std::istringstream in;
-    std::ostringstream out, err;
-    status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    std::vector<std::string> lines;
-    std::istringstream stream(out.str());
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
+    const testing_support::ProgramRun program{.content = content,
+                                              .data = folder / "data",
+                                              .settings = folder / "settings.yaml",
+                                              .seed = "3",
+                                              .size = size};
+    const testing_support::ProgramRun::Outcome run = program.Script(text);
+    status = run.status;
+    return run.Lines();
   }
 
   engine::testing::TempFolder folder;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "playthrough/program_run.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -23,44 +23,20 @@ namespace {
 namespace fs = std::filesystem;
 using Objects = std::map<std::string, nlohmann::json>;
 
-// A drag from low on the screen: up for `frames`, then the finger lifts.
-std::string Drag(int frames) {
-  return "press 270 300\nwait 2\nmove 270 450\nwait " + std::to_string(frames) + "\nrelease\nwait 5\n";
-}
-
-// The tutorial by the development key: play starts, the guards fall, the walk to the exit stops on the
-// rug while the tutorial shows the knife, goes on with a new drag, and the reward is collected.
-const std::string kTutorialByKey = "wait 320\n" + Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" +
-                                   Drag(150) + "wait 240\n" + Drag(300) +
-                                   "wait 100\ntap Screens/Game Over/Win/Next\nwait 200\n";
+const std::string kTutorialByKey =
+    testing_support::TutorialWonByKey() + "tap Screens/Game Over/Win/Next\nwait 200\n";
 
 class LevelScreenPlaythroughTest : public testing_support::WorldTest {
  protected:
   std::vector<std::string> Run(const std::string& text, const std::string& size) {
-    const fs::path script = folder / "script.txt";
-    std::ofstream(script) << text;
-    const std::vector<std::string> all = {"duskvane",
-                                          "--content",
-                                          std::string(DUSKVANE_SOURCE_DIR) + "/content",
-                                          "--data-dir",
-                                          (folder / "data").string(),
-                                          "--headless",
-                                          "--script",
-                                          script.string(),
-                                          "--seed",
-                                          "3",
-                                          "--size",
-                                          size};
-    std::vector<const char*> argv;
-    for (const std::string& argument : all) argv.push_back(argument.c_str());
-    std::istringstream in;
-    std::ostringstream out, err;
-    status = app::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    errors = err.str();
-    std::vector<std::string> lines;
-    std::istringstream stream(out.str());
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
+    const testing_support::ProgramRun program{.content = testing_support::ProgramRun::GameContent(),
+                                              .data = folder / "data",
+                                              .seed = "3",
+                                              .size = size};
+    const testing_support::ProgramRun::Outcome run = program.Script(text);
+    status = run.status;
+    errors = run.err;
+    return run.Lines();
   }
   /// The visible interface objects of a dump, by path; each of the screen's canvases must lie on it (the
   /// guards' bars hang in the world).
@@ -92,9 +68,8 @@ TEST_F(LevelScreenPlaythroughTest, TheFirstLevelIsWonPaidAndFollowedByTheSecond)
     fs::remove_all(folder / "data");
     const std::vector<std::string> lines =
         Run(kTutorialByKey +
-                "dump\ntap HUD/Settings\nwait 20\ndump\ntap Settings Menu/Menu/Panel/Close\nwait 20\n" +
-                Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) +
-                "wait 200\ndump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
+                "dump\ntap HUD/Menu/Settings\nwait 20\ndump\ntap Settings Menu/Menu/Panel/Close\nwait 20\n" +
+                testing_support::LevelWonByKey() + "dump\ntap Screens/Game Over/Win/Next\nwait 200\ndump\n",
             size);
     ASSERT_EQ(status, 0) << errors;
     std::vector<std::string> dumps;
@@ -106,7 +81,7 @@ TEST_F(LevelScreenPlaythroughTest, TheFirstLevelIsWonPaidAndFollowedByTheSecond)
     const Objects waiting = Visible(dumps[0], height);
     ASSERT_TRUE(waiting.count("MainScene:HUD/Main/Hint/Label"));
     EXPECT_EQ(waiting.at("MainScene:HUD/Main/Hint/Label")["text"], "DRAG TO MOVE");
-    EXPECT_TRUE(waiting.count("MainScene:HUD/Settings"));
+    EXPECT_TRUE(waiting.count("MainScene:HUD/Menu/Settings"));
     EXPECT_FALSE(waiting.count("MainScene:HUD/Play")) << "the counter waits for play";
     EXPECT_TRUE(waiting.count("MainScene:HUD/Track/Container/Boss/Portrait")) << "the first boss lies ahead";
 

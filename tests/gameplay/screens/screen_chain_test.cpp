@@ -159,12 +159,12 @@ TEST_F(ScreenChainTest, AWonLevelPaysItsRewardPassesTheEmptyScreensAndLeadsToThe
   EXPECT_EQ(states, (std::vector<State>{State::Prepare, State::Playing}));
   EXPECT_EQ(LevelIndex(), 2);
   EXPECT_EQ(Alpha("HUD/Track"), 0) << "no locked boss ahead";
-  EXPECT_EQ(Alpha("HUD/Settings"), 1);
+  EXPECT_EQ(Alpha("HUD/Menu"), 1) << "the row of buttons before play";
 
   Drag();
   EXPECT_EQ(reports->heard, Words{"Start 3"});
   EXPECT_EQ(Alpha("HUD/Play"), 1);
-  EXPECT_EQ(Alpha("HUD/Settings"), 0);
+  EXPECT_EQ(Alpha("HUD/Menu"), 0) << "no row of buttons over the play bars";
   EXPECT_EQ(SceneObject::Find("HUD/Play/Counter/Count")->GetComponent<engine::RichText>()->text(), "2");
 
   const float before = Balance();

@@ -1,0 +1,51 @@
+#pragma once
+// One run of the real program in this process: headless, on a content folder and a data folder, with
+// its input from a script text or from a player that writes the script as the program reads it.
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ProgramRun {
+  struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+    /// The answers, one a line.
+    std::vector<std::string> Lines() const;
+    /// The answers that are dumps, in order.
+    std::vector<std::string> Dumps() const;
+  };
+
+  std::filesystem::path content;
+  std::filesystem::path data;
+  std::filesystem::path settings;  // none when empty
+  std::string seed = "7";          // the program's own when empty
+  std::string size;                // the program's default when empty
+  std::string now;                 // the local time at the first frame; the machine's when empty
+
+  /// The program's arguments for a script read from standard input.
+  std::vector<std::string> Arguments() const;
+  Outcome Run(std::istream& in) const;
+  Outcome Script(const std::string& text) const;
+  Outcome Player(std::function<std::string()> next) const;
+
+  /// The game's own content folder in the source tree.
+  static std::filesystem::path GameContent();
+};
+
+/// Script lines of a drag from low on the screen: up for `frames`, then the finger lifts.
+std::string Drag(int frames);
+/// Script lines that win the tutorial of a first start by the development key, up to its end panel: play
+/// starts, the guards fall, the walk to the exit stops on the rug while the tutorial shows the knife, and
+/// goes on with a new drag.
+std::string TutorialWonByKey();
+/// Script lines that clear a level of the level screen by the development key and walk to its exit, up
+/// to its end panel.
+std::string LevelWonByKey();
+
+}  // namespace testing_support
