@@ -1,6 +1,7 @@
 #include "economy/currency/currency_manager.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "economy/currency/currency_dictionary_so.h"
@@ -87,6 +88,36 @@ bool CurrencyManager::SpendWithoutLogEvent(CurrencyType type, float amount) {
   return Currency(type).SpendWithoutLogEvent(amount);
 }
 
+namespace {
+
+/// What one flight holds back of a currency's counters. Each arriving icon gives its share back; icons
+/// that never arrive, because their scene went away with them, give theirs back when the flight is
+/// dropped, so that the counters of the next screen show the true balance.
+class HeldBack {
+ public:
+  HeldBack(engine::Ref<CurrencySO> currency, float perIcon, int icons)
+      : m_Currency(currency), m_PerIcon(perIcon), m_Icons(icons) {}
+  HeldBack(const HeldBack&) = delete;
+  HeldBack& operator=(const HeldBack&) = delete;
+  ~HeldBack() {
+    if (m_Icons > 0 && m_Currency)
+      m_Currency->SetHiddenValue(m_Currency->HiddenValue() - m_PerIcon * static_cast<float>(m_Icons));
+  }
+
+  void Arrive() {
+    if (m_Icons <= 0) return;
+    --m_Icons;
+    if (m_Currency) m_Currency->SetHiddenValue(m_Currency->HiddenValue() - m_PerIcon);
+  }
+
+ private:
+  engine::Ref<CurrencySO> m_Currency;
+  float m_PerIcon;
+  int m_Icons;  // still to arrive
+};
+
+}  // namespace
+
 std::shared_ptr<CurrencyManager::Emission> CurrencyManager::CreateEmission(
     CurrencyType type, float amountOfCurrency, engine::Vector3 from, engine::Vector3 to,
     std::optional<float> emitDuration, std::optional<float> moveDuration, std::optional<float> startRadius,
@@ -127,11 +158,9 @@ void CurrencyManager::PlayAcquireAnimation(CurrencyType type, float amountOfCurr
   std::shared_ptr<Emission> emission = CreateEmission(type, icons, from, to);
   if (icons > 0) {
     // Counters that show the balance less the hidden value now show it as it was before the credit.
-    const float perIcon = amountOfCurrency / static_cast<float>(icons);
     currency->SetHiddenValue(currency->HiddenValue() + amountOfCurrency);
-    emission->OnEachMoveComplete([currency, perIcon] {
-      if (currency) currency->SetHiddenValue(currency->HiddenValue() - perIcon);
-    });
+    auto held = std::make_shared<HeldBack>(currency, amountOfCurrency / static_cast<float>(icons), icons);
+    emission->OnEachMoveComplete([held] { held->Arrive(); });
   }
   if (callback) emission->OnAllMoveComplete(std::move(callback));
   emission->RadiateEmit();

@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -132,10 +133,12 @@ const std::vector<CanvasBatch>& InterfaceDrawList::Build(bool worldSpace) {
       const Color& tint = graphic.tint();
       base = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * alpha};
       const Matrix4& world = graphic.transform().localToWorldMatrix();
+      const auto* material = dynamic_cast<const Material*>(graphic.material());
       Guarded(&graphic, [&] {
         for (const LocalQuad& local : graphic.quads()) {
           InterfaceQuad quad;
           quad.texture = local.texture;
+          if (material) quad.shader = material->shaderName();
           const Color color{base.r * local.color.r, base.g * local.color.g, base.b * local.color.b,
                             base.a * local.color.a};
           if (color.a <= 0) continue;

@@ -1,9 +1,11 @@
 #pragma once
 // The interface as the renderer draws it: for each canvas batch, its quads in drawing order, in world
 // space (screen pixels from the bottom left on a screen canvas), with colours, canvas-group alpha and
-// clipping applied. Quads that share a texture in a row can be drawn in one call.
+// clipping applied. Quads that share a texture in a row can be drawn in one call. A graphic given a
+// material draws with that material's shader.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
@@ -22,6 +24,7 @@ struct InterfaceVertex {
 struct InterfaceQuad {
   std::array<InterfaceVertex, 4> vertices;
   InterfaceTexture texture;
+  std::string shader;  // the shader of the graphic's material; empty for the interface's own
 };
 
 struct CanvasBatch {

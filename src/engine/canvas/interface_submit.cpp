@@ -149,7 +149,7 @@ void InterfaceDrawList::Submit() {
       const bool textured = !quad.texture.empty();
       std::shared_ptr<Texture> texture = TextureOf(quad.texture);
       if (textured && !texture) continue;  // a missing file draws nothing rather than a white box
-      InterfaceBatch::AddQuad(corners, std::move(texture), layer);
+      InterfaceBatch::AddQuad(corners, std::move(texture), layer, quad.shader);
     }
   }
 }

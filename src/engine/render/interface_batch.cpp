@@ -47,8 +47,8 @@ void InterfaceBatch::AddQuad(const Rect& rect, const Rect& uv, std::shared_ptr<T
 }
 
 void InterfaceBatch::AddQuad(const std::array<Vertex, 4>& corners, std::shared_ptr<Texture> texture,
-                             int layer) {
-  Quads().push_back({corners, std::move(texture), layer, Quads().size()});
+                             int layer, std::string shader) {
+  Quads().push_back({corners, std::move(texture), layer, Quads().size(), std::move(shader)});
 }
 
 void InterfaceBatch::Clear() { Quads().clear(); }

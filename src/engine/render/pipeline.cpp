@@ -583,18 +583,21 @@ void DrawCamera(Camera& camera, const Target& frameTarget, FrameUniforms frame) 
 void DrawInterface(const Target& target) {
   const auto quads = InterfaceBatch::Sorted();
   if (quads.empty()) return;
-  Shader* shader = Shader::Find("sprite");
-  ShaderProgram* program = shader ? ShaderProgram::Of(*shader) : nullptr;
-  if (!program) return;
+  Shader* sprite = Shader::Find("sprite");
+  if (!sprite || !ShaderProgram::Of(*sprite)) return;
   BindTarget(target);
   s_Vertices.clear();
   s_Indices.clear();
   struct Run {
     Texture* texture;
+    Shader* shader;
     size_t first, count;
   };
   std::vector<Run> runs;
   for (const auto* quad : quads) {
+    // A quad whose own shader is missing draws with the sprite shader: the file's absence is told once.
+    Shader* shader = quad->shader.empty() ? sprite : Shader::Find(quad->shader);
+    if (!shader || !ShaderProgram::Of(*shader)) shader = sprite;
     const uint32_t base = uint32_t(s_Vertices.size());
     const Vector3 n(0, 0, -1);
     for (const InterfaceBatch::Vertex& corner : quad->corners) {
@@ -603,21 +606,19 @@ void DrawInterface(const Target& target) {
     const size_t first = s_Indices.size();
     s_Indices.insert(s_Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     Texture* texture = quad->texture ? quad->texture.get() : Texture2D::white().get();
-    if (!runs.empty() && runs.back().texture == texture) {
+    if (!runs.empty() && runs.back().texture == texture && runs.back().shader == shader) {
       runs.back().count += 6;
     } else {
-      runs.push_back({texture, first, 6});
+      runs.push_back({texture, shader, first, 6});
     }
   }
   FrameUniforms frame;
   frame.viewProjection = glm::orthoLH_NO(0.0f, float(target.width), 0.0f, float(target.height), -1.0f, 1.0f);
-  ApplyState(*shader);
-  glDisable(GL_DEPTH_TEST);
   Upload(s_Vertices, s_Indices);
-  static const int mainTexId = Id("_MainTex");
-  (void)mainTexId;
   for (const Run& run : runs) {
-    BindProgram(*program, nullptr, nullptr, run.texture, frame);
+    ApplyState(*run.shader);
+    glDisable(GL_DEPTH_TEST);
+    BindProgram(*ShaderProgram::Of(*run.shader), nullptr, nullptr, run.texture, frame);
     DrawRange(run.first, run.count);
   }
 }

@@ -16,7 +16,7 @@ std::unique_ptr<Shader> ShaderAccess::Make(std::string_view name) {
   shader->m_Name = name;
   shader->m_Passes = {"ForwardBase"};
   const bool transparent = name == "unlit_color" || name == "unlit_texture" || name == "sprite" ||
-                           name == "particle" || name == "interface";
+                           name == "particle" || name == "interface" || name == "ui_grayscale";
   if (transparent) {
     shader->m_Queue = RenderQueue::kTransparent;
     shader->m_Blend = BlendMode::Alpha;

@@ -69,6 +69,23 @@ TEST_F(CurrencyAnimationTest, TwoOverlappingFlightsHoldBackTheirSumAndEndAtTheBa
   EXPECT_NEAR(gems.ShowingValue(), 160, 1e-4);
 }
 
+TEST_F(CurrencyAnimationTest, AFlightCutShortByItsScenesEndGivesTheCountersTheTrueBalance) {
+  CurrencySO& coins = Currency(CurrencyType::Standard);
+  coins.AcquireWithoutLogEvent(200);
+  manager->AcquireWithAnimation(CurrencyType::Standard, 500, ResourceLocation::PvP, "", source);
+  Frames(70);  // some of the ten icons have arrived, the rest are on their way
+  ASSERT_GT(coins.ShowingValue(), 200);
+  ASSERT_LT(coins.ShowingValue(), 700);
+
+  // The screen goes, its bar and its flying icons with it, as when the player leaves the scene.
+  engine::Destroy(&emitter->sceneObject());
+  Frames(2);
+  EXPECT_EQ(coins.value(), 700) << "credited once, neither lost nor doubled";
+  EXPECT_NEAR(coins.HiddenValue(), 0, 1e-3);
+  EXPECT_NEAR(coins.ShowingValue(), 700, 1e-3);
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(CurrencyAnimationTest, NothingFliesWithoutACurrencyBarOrForABadAmountAndTheCallbackRunsAtOnce) {
   CurrencySO& medals = Currency(CurrencyType::Medal);
   int callbacks = 0;

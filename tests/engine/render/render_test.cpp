@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/interface_batch.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_fixture.h"
@@ -115,6 +118,37 @@ TEST_F(RenderTest, InterfaceQuadsDrawOnTopInScreenPixelsAndStayInsideTheirClip) 
   EXPECT_LT(middle.r, 110);
   EXPECT_GT(picture->GetPixel32(60, 40).g, 180);
   EXPECT_LT(picture->GetPixel32(100, 40).g, 120) << "the clipped half is not drawn";
+}
+
+TEST_F(RenderTest, AnImageWithTheGreyMaterialIsDrawnGreyAndItsNeighbourInColour) {
+  AddCamera({0, 3, -4}, {0, 0.5f, 0});
+  engine::SceneObject& root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+  root.AddComponent<engine::Canvas>();
+  auto place = [&root](const char* name, float x) -> engine::Image& {
+    engine::SceneObject& object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    object.transform().SetParent(&root.transform(), false);
+    auto& rect = dynamic_cast<engine::RectTransform&>(object.transform());
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({0, 0});
+    rect.setPivot({0, 0});
+    rect.setAnchoredPosition({x, 100});
+    rect.setSizeDelta({100, 100});
+    auto& image = object.AddComponent<engine::Image>();
+    image.setColor({0.9f, 0.2f, 0.2f, 1});
+    return image;
+  };
+  place("Coloured", 20);
+  auto grey = engine::Material::Create("ui_grayscale");
+  place("Grey", 150).setMaterial(grey.get());
+  Frames(1);
+
+  auto picture = Shoot("grey_material");
+  const Color32 coloured = picture->GetPixel32(70, 150), drawn = picture->GetPixel32(200, 150);
+  EXPECT_GT(coloured.r, 200);
+  EXPECT_LT(coloured.g, 80);
+  EXPECT_NEAR(drawn.r, drawn.g, 3) << "red turned to its luminance";
+  EXPECT_NEAR(drawn.g, drawn.b, 3);
+  EXPECT_NEAR(drawn.r, 0.299f * 230 + 0.587f * 51 + 0.114f * 51, 12);
 }
 
 TEST(TextureFiles, AMissingOrCorruptFileIsAnErrorThatNamesIt) {

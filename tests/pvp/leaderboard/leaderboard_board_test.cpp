@@ -3,6 +3,8 @@
 // name as it was typed, cut by characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,11 @@ TEST_F(LeaderboardBoardTest, ThePlayersRowIsDockedAtItsRealPlaceAtTheTopInTheMid
     Visit();
     EXPECT_EQ(SectionRanks(), test.ranks) << test.medals;
     EXPECT_EQ(entries->PlayerRank() + 1 > 200, test.medals == 0);
+    // The section, and what it masks of the list once pinned at the top, is only as tall as its rows.
+    const float rowHeight = dynamic_cast<engine::RectTransform&>(Section().GetChild(1)).rect().height;
+    const auto shown = std::count_if(test.ranks.begin(), test.ranks.end(), [](auto& r) { return r != "-"; });
+    EXPECT_NEAR(dynamic_cast<engine::RectTransform&>(Section()).rect().height, float(shown) * rowHeight, 0.5f)
+        << test.medals;
   }
   // The list's first place wears gold; the section's player row its own look.
   auto* rank = engine::SceneObject::Find("Canvas/Leaderboard/Board/List/Rows/First/Rank")

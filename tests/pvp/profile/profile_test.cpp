@@ -114,9 +114,15 @@ class CountryLookupTest : public testing_support::ProfileTest {
 };
 
 TEST_F(CountryLookupTest, ALookupRetriesUntilTheServiceAnswersThenStoresTheCountry) {
+  // Refused, then answers that are no country: a failure status, malformed, of the wrong type, larger
+  // than any reply may be, and nested too deep; then the country.
+  const std::string huge = R"({"geoplugin_status": 200, "geoplugin_countryCode": "DE", "pad": ")" +
+                           std::string(NationalFlagManagerSO::kMaxReplyBytes, 'x') + "\"}";
+  const std::string deep = std::string(4000, '[') + std::string(4000, ']');
   LoopbackServer server(
       {"", LoopbackServer::Reply(200, R"({"geoplugin_status": 404})"),
        LoopbackServer::Reply(200, "{not json"), LoopbackServer::Reply(200, R"({"geoplugin_status": [1]})"),
+       LoopbackServer::Reply(200, huge), LoopbackServer::Reply(200, deep),
        LoopbackServer::Reply(200, R"({"geoplugin_status": 200, "geoplugin_countryCode": "FR"})")});
   NationalFlagManagerSO::SetLookupUrl(server.Url());
   auto flags = Flags();
@@ -134,11 +140,11 @@ TEST_F(CountryLookupTest, ALookupRetriesUntilTheServiceAnswersThenStoresTheCount
 
   RunUntil([&] { return engine::PlayerPrefs::HasKey("PlayerCountry"); });
   EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerCountry"), "FR");
-  EXPECT_EQ(server.connections(), 5);
+  EXPECT_EQ(server.connections(), 7);
   EXPECT_EQ(shown.GetComponent<engine::Image>()->sprite()->name(), "fr");
   Frames(1);
   EXPECT_EQ(engine::SceneObject::Find("CountryCodeDetection_CoroutineRunner"), nullptr);
-  EXPECT_EQ(Errors().size(), 2u) << "the unreadable replies are logged";
+  EXPECT_EQ(Errors().size(), 3u) << "the unreadable replies are logged";
 }
 
 TEST_F(CountryLookupTest, AStoredCountryOrNoAddressSendsNothing) {

@@ -12,6 +12,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_particle_system.h"
 #include "engine/content/data_asset.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -151,8 +152,7 @@ class ConfettiTest : public testing_support::SoundTest {};
 TEST_F(ConfettiTest, CallsWithinTheStartDelayGiveOneBurstAndOneSound) {
   MakeManager();
   SceneObject& object = SceneObject::Create("Confetti");
-  auto& particles = object.AddComponent<engine::ParticleSystem>();
-  particles.setPlayOnAwake(false);
+  auto& particles = object.AddComponent<engine::UIParticleSystem>();
   auto& confetti = object.AddComponent<ConfettiParticleUI>();
   confetti.confettiFX = &particles;
   confetti.PlayFX();
