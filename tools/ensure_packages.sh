@@ -17,6 +17,11 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; exit 1; }
   sudo=sudo
 fi
+cannot() {
+  echo "Could not install what the game needs: ${missing[*]}" >&2
+  echo "Install them by hand (tools/packages.txt lists everything), then run this again." >&2
+  exit 1
+}
 echo "Installing: ${missing[*]}" >&2
-$sudo apt-get update -q >&2
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+$sudo apt-get update -q >&2 || cannot
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 || cannot

@@ -85,6 +85,7 @@ std::string DumpState() {
       {"prefs", std::move(prefs)},
       {"objects", std::move(objects)},
       {"screen", {engine::Window::Size().x, engine::Window::Size().y}},
+      {"shown", engine::Window::hasSurface()},
       {"pointer", DescribePointer()},
   };
   // Text that is not valid UTF-8 (a name, a preference) is replaced rather than failing the dump.

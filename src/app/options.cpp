@@ -58,6 +58,12 @@ std::optional<std::pair<int, int>> ReadSize(const std::string& text) {
   return std::pair{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
+std::filesystem::path RunningExecutable() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : path;
+}
+
 /// $NAME when it is an absolute path, else $HOME/fallback, else empty.
 std::filesystem::path XdgFolder(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -69,6 +75,20 @@ std::filesystem::path XdgFolder(const char* name, const char* fallback) {
 
 }  // namespace
 
+std::filesystem::path DefaultContentDir(const std::filesystem::path& executable) {
+  if (!executable.empty()) {
+    const std::filesystem::path folder = executable.parent_path();
+    // Beside the program (a copied build), or the tree's own when it runs from build/<preset>/.
+    for (const std::filesystem::path& candidate : {folder / "content", folder / ".." / ".." / "content"}) {
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(candidate / "project.yaml", error)) continue;
+      std::filesystem::path canonical = std::filesystem::weakly_canonical(candidate, error);
+      return error ? candidate : canonical;
+    }
+  }
+  return DUSKVANE_CONTENT_DIR;
+}
+
 OptionsResult ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   OptionsResult result;
   Options& options = result.options;
@@ -78,7 +98,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, std::ostream& out,
   cli.set_help_flag("--help", "Print this help and exit");
   cli.set_version_flag("--version", std::string("duskvane ") + DUSKVANE_VERSION,
                        "Print the version and exit");
-  cli.add_option("--content", content, "The content folder")
+  cli.add_option("--content", content, "The content folder (default: the one that came with the program)")
       ->type_name("DIR")
       ->check(CLI::Validator([](std::string& text) { return CLI::ExistingDirectory(text); }, ""));
   cli.add_option("--data-dir", dataDir, "The folder for saves and preferences")->type_name("DIR");
@@ -124,7 +144,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, std::ostream& out,
     return result;
   }
 
-  options.contentDir = std::filesystem::path(content.empty() ? DUSKVANE_CONTENT_DIR : content);
+  options.contentDir =
+      content.empty() ? DefaultContentDir(RunningExecutable()) : std::filesystem::path(content);
   options.dataDir = !dataDir.empty() ? std::filesystem::path(dataDir) : [] {
     auto base = XdgFolder("XDG_DATA_HOME", ".local/share");
     return base.empty() ? base : base / "duskvane";

@@ -14,7 +14,7 @@ inline constexpr int kDefaultHeight = 960;    // pixels
 inline constexpr int kMaxWindowSide = 16384;  // pixels; larger sizes are surely typing mistakes
 
 struct Options {
-  std::filesystem::path contentDir;    // defaults to the content folder of the source tree
+  std::filesystem::path contentDir;    // defaults to DefaultContentDir of the running program
   std::filesystem::path dataDir;       // defaults to $XDG_DATA_HOME/duskvane; empty when no home is known
   std::filesystem::path settingsFile;  // defaults to $XDG_CONFIG_HOME/duskvane/settings.yaml; may be absent
   int width = kDefaultWidth;           // pixels
@@ -33,6 +33,11 @@ struct OptionsResult {
   /// has been written already.
   std::optional<int> exitStatus;
 };
+
+/// The content folder that belongs to the program at `executable`, whatever the working folder: a
+/// `content` folder beside it, else the tree's own when it runs from build/<preset>/, else the tree it
+/// was built from.
+std::filesystem::path DefaultContentDir(const std::filesystem::path& executable);
 
 /// Parses the command line. Help and version go to `out`, errors to `err`.
 OptionsResult ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,8 +1,14 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -48,6 +54,48 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_EQ(options.frames, 5);
   EXPECT_EQ(options.script, "-");
   EXPECT_TRUE(options.checkContent);
+}
+
+/// Sets an environment variable for the scope, and puts it back after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : m_Name(name) {
+    if (const char* old = std::getenv(name)) m_Old = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { m_Old ? setenv(m_Name, m_Old->c_str(), 1) : unsetenv(m_Name); }
+
+ private:
+  const char* m_Name;
+  std::optional<std::string> m_Old;
+};
+
+TEST(Options, TheContentComesWithTheProgramAndTheDataFromTheUsersFolders) {
+  engine::testing::TempFolder tree;
+  auto makeContent = [](const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "project.yaml") << "scenes: []\n";
+  };
+  makeContent(tree / "copy/content");
+  makeContent(tree / "content");
+  std::filesystem::create_directories(tree / "build/release");
+  EXPECT_EQ(DefaultContentDir(tree / "copy/duskvane"), tree / "copy/content") << "beside the program";
+  EXPECT_EQ(DefaultContentDir(tree / "build/release/duskvane"), tree / "content") << "the tree's own";
+  EXPECT_NE(DefaultContentDir(tree / "build/duskvane").string().rfind(tree.path().string(), 0), 0u)
+      << "a folder without content is not taken";
+
+  // Whatever the working folder, the default is the real content, and the data and settings are the user's.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(tree.path());
+  ScopedEnv data("XDG_DATA_HOME", (tree / "share").c_str()), config("XDG_CONFIG_HOME", "relative/is/ignored"),
+      home("HOME", (tree / "home").c_str());
+  const Options options = Parse({}).result.options;
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(options.contentDir.is_absolute()) << options.contentDir;
+  EXPECT_TRUE(std::filesystem::exists(options.contentDir / "project.yaml")) << options.contentDir;
+  EXPECT_NE(options.contentDir.string().rfind(tree.path().string(), 0), 0u) << options.contentDir;
+  EXPECT_EQ(options.dataDir, tree / "share/duskvane");
+  EXPECT_EQ(options.settingsFile, tree / "home/.config/duskvane/settings.yaml");
 }
 
 TEST(Options, HelpAndVersionEndWithZero) {

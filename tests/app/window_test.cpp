@@ -1,6 +1,6 @@
 // The real program in a real window: its own X server (Xvfb) on a free display, pointer input sent as
-// X events by xdotool, and a resize, all checked through the script's dump. Without a server that can
-// start, the test is skipped and says why.
+// X events by xdotool, a resize and hiding the window, all checked through the script's dump. Without a
+// server that can start, the test is skipped and says why.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -197,7 +197,7 @@ class WindowTest : public ::testing::Test {
   std::vector<std::string> m_Events;
 };
 
-TEST_F(WindowTest, TheWindowTakesARealDragAndClickAndFollowsAResize) {
+TEST_F(WindowTest, TheWindowTakesARealDragAndClickFollowsAResizeAndDrawsOnlyWhileShown) {
   XServer server;
   if (!server.running()) GTEST_SKIP() << "no X server for a real window: " << server.reason();
   Start(server);
@@ -244,6 +244,13 @@ TEST_F(WindowTest, TheWindowTakesARealDragAndClickAndFollowsAResize) {
   };
   EXPECT_EQ(word(16), 600) << "the picture's width";
   EXPECT_EQ(word(20), 800) << "and height";
+
+  // A hidden window's frames go on, but nothing is drawn until it shows again.
+  EXPECT_EQ(m_Last["shown"], true);
+  XDo({"windowunmap", id});
+  EXPECT_TRUE(Until([](const json& dump) { return dump["shown"] == false; })) << m_Last.dump();
+  XDo({"windowmap", id});
+  EXPECT_TRUE(Until([](const json& dump) { return dump["shown"] == true; })) << m_Last.dump();
 
   EXPECT_EQ(Command("quit"), "ok");
   int status = -1;

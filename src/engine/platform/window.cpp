@@ -127,7 +127,12 @@ void Window::Close() {
 bool Window::isOpen() { return S().open; }
 bool Window::headless() { return S().headless; }
 glm::ivec2 Window::Size() { return S().size; }
-bool Window::hasSurface() { return S().open && !S().headless && S().window; }
+bool Window::hasSurface() {
+  if (!S().open || S().headless || !S().window) return false;
+  // A hidden or minimised window shows nothing, so its frames are not drawn: an idle game that nobody
+  // looks at does not keep the processor busy with pictures.
+  return (SDL_GetWindowFlags(S().window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
 
 bool Window::PollEvents() {
   if (!S().sdlReady) return !Application::quitRequested();
@@ -173,7 +178,7 @@ void Window::Present() {
 }
 
 bool Window::SetSwapInterval(int blanks) {
-  if (!hasSurface()) return false;
+  if (!S().open || S().headless || !S().window) return false;
   return SDL_GL_SetSwapInterval(blanks) == 0;
 }
 

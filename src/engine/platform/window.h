@@ -38,7 +38,7 @@ class Window {
   /// Makes a GL context current (the window's, or a hidden one when headless); false, with the
   /// reason in `error`, when none can be made.
   static bool MakeGraphicsCurrent(std::string* error = nullptr);
-  /// True while a visible window is open to draw into.
+  /// True while a visible window is open to draw into; false while it is hidden or minimised.
   static bool hasSurface();
 };
 
