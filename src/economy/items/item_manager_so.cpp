@@ -7,8 +7,8 @@
 #include "economy/items/resource_location_provider.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/localization.h"
 #include "framework/events/game_event_handler.h"
+#include "ui/feedback/i2l_helper.h"
 
 using Kestrune::Events::GameEventHandler;
 
@@ -16,9 +16,7 @@ void item_manager_detail::ThrowWrongKind(const ItemSO& item, const char* wanted)
   throw std::invalid_argument("the item '" + item.name() + "' is not a " + wanted);
 }
 
-std::string ItemManagerSO::displayName() const {
-  return engine::Localization::Translate(m_DisplayNameTerm).value_or(m_DisplayNameTerm);
-}
+std::string ItemManagerSO::displayName() const { return I2LHelper::TranslateTerm(m_DisplayNameTerm); }
 
 engine::Ref<ItemSO> ItemManagerSO::currentItemInUse() const { return m_CurrentItemInUse->value(); }
 

@@ -30,7 +30,7 @@ class ItemManagerSO : public ItemListSO {
   virtual const EventCode& itemUsedEventCode() const { return m_ItemUsedEventCode; }
   virtual const EventCode& itemSelectedEventCode() const { return m_ItemSelectedEventCode; }
   virtual const EventCode& itemUnlockedEventCode() const { return m_ItemUnlockedEventCode; }
-  /// The kind's display name, translated now.
+  /// The kind's display name: its term translated now, as every term is (dashes for underscores).
   virtual std::string displayName() const;
   virtual const std::string& analyticsName() const { return m_AnalyticsName; }
   virtual AdsLocation adsLocation() const { return m_AdsLocation; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "economy/currency/currency_so.h"
 #include "economy/items/image_item_module.h"
+#include "economy/items/item_wallet.h"
 #include "economy/items/reward_module.h"
 
 namespace {
@@ -131,7 +133,10 @@ float ItemSOHelper::GetPrice(const ItemSO& item) {
 
 CurrencyType ItemSOHelper::GetCurrencyType(const ItemSO& item) {
   auto leaf = GetUnlockRequirement<Requirement_Currency>(item);
-  return leaf ? leaf->currencyType() : CurrencyType::Standard;
+  if (!leaf) return CurrencyType::Standard;
+  // The wallet's asset names the currency; where there is no wallet (a tool, a test), the leaf's own type.
+  CurrencySO* currency = ItemWallet::Current() ? leaf->currencySO() : nullptr;
+  return currency ? currency->currencyType() : leaf->currencyType();
 }
 
 bool ItemSOHelper::IsRVItem(const ItemSO& item) { return RewardedAdInForce(item) != nullptr; }

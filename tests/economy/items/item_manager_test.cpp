@@ -8,6 +8,8 @@
 
 #include "economy/currency/currency_wallet.h"
 #include "economy/items/item_fixture.h"
+#include "engine/content/data_asset.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/events/game_event_handler.h"
 
@@ -130,6 +132,26 @@ TEST_F(ItemManagerTest, APriceFindsItsCurrencyAndBalanceInTheWalletOnEveryUse) {
   EXPECT_EQ(price.currencySO(), &wallet->Currency(CurrencyType::Medal));
   EXPECT_EQ(price.currentAmountOfCurrency(), 0);
   EXPECT_FALSE(price.IsMeetRequirement());
+
+  // An item's currency is that of the asset its price finds in the wallet.
+  auto skin = Make("Skin 2", Unlockable("Skin 2", Price(40)));
+  EXPECT_EQ(ItemSOHelper::GetCurrencyType(*skin), CurrencyType::Premium);
+  wallet->wallet->Set(CurrencyType::Premium, &wallet->Currency(CurrencyType::Medal));
+  EXPECT_EQ(ItemSOHelper::GetCurrencyType(*skin), CurrencyType::Medal);
+}
+
+TEST_F(ItemManagerTest, TheKindsDisplayNameIsItsTermInTheLanguageOfTheMoment) {
+  for (const auto& [language, text] : {std::pair{"en", "Agents"}, std::pair{"de", "Agenten"}}) {
+    auto table = engine::Assets::Make<engine::TranslationTable>();
+    table->setLanguage(language);
+    table->SetTerm("ItemKind-Skins", text);
+    engine::Localization::AddTable(table);
+  }
+  auto manager = Make<ItemManagerSO>("Kinds", "m_DisplayNameTerm: ItemKind_Skins\n");
+  engine::Localization::SetCurrentLanguage("en");
+  EXPECT_EQ(manager->displayName(), "Agents");
+  engine::Localization::SetCurrentLanguage("de");
+  EXPECT_EQ(manager->displayName(), "Agenten");
 }
 
 TEST_F(ItemManagerTest, UnlockingByCurrencyAnnouncesTheUnlockAndThenSpendsThePriceWithTheKindsLocation) {
