@@ -28,6 +28,15 @@ std::optional<RequirementList> FilterCurrent(const ItemSO& item, bool met) {
   return result;
 }
 
+/// One of the unlock module's attempts; a successful one may set the new badge, after the unlock event.
+bool UnlockWith(const ItemSO& item, bool (UnlockableItemModule::*attempt)(bool), bool isNotify,
+                bool isSetNew) {
+  auto module = Module<UnlockableItemModule>(item);
+  if (!module || !((*module).*attempt)(isNotify)) return false;
+  if (isSetNew) ItemSOHelper::SetNewItem(item, true);
+  return true;
+}
+
 }  // namespace
 
 std::string ItemSOHelper::GetDisplayName(const ItemSO& item) {
@@ -104,17 +113,11 @@ void ItemSOHelper::ResetUnlockToDefault(const ItemSO& item) {
 }
 
 bool ItemSOHelper::TryUnlockItem(const ItemSO& item, bool isNotify, bool isSetNew) {
-  auto module = Module<UnlockableItemModule>(item);
-  if (!module || !module->TryUnlock(isNotify)) return false;
-  if (isSetNew) SetNewItem(item, true);
-  return true;
+  return UnlockWith(item, &UnlockableItemModule::TryUnlock, isNotify, isSetNew);
 }
 
 bool ItemSOHelper::TryUnlockIgnoreRequirement(const ItemSO& item, bool isNotify, bool isSetNew) {
-  auto module = Module<UnlockableItemModule>(item);
-  if (!module || !module->TryUnlockIgnoreRequirement(isNotify)) return false;
-  if (isSetNew) SetNewItem(item, true);
-  return true;
+  return UnlockWith(item, &UnlockableItemModule::TryUnlockIgnoreRequirement, isNotify, isSetNew);
 }
 
 std::optional<RequirementList> ItemSOHelper::GetUnlockRequirements(const ItemSO& item) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/currency/currency_wallet.h"
+#include "economy/gacha/gacha_item_so.h"
 #include "economy/items/item_fixture.h"
 #include "engine/content/data_asset.h"
 #include "engine/platform/localization.h"
@@ -213,6 +214,30 @@ TEST_F(ItemManagerTest, AnUnsetOwnCodeIsReportedAndAnEmptyListDrawsNoItem) {
   EXPECT_EQ(seen, (std::vector<std::string>{"shared OnItemSelected"}));
   EXPECT_FALSE(Errors().empty());
   EXPECT_FALSE(manager->GetRandomItem());
+}
+
+/// A gacha kind closes the gacha manager; this one only names its items' class.
+struct CharmManager : GachaItemManagerSO<GachaItemSO> {};
+
+TEST_F(ItemManagerTest, AGachaManagerAnnouncesCardsAndBadgesUnderItsOwnCodesWhileEnabled) {
+  auto charm = Make<GachaItemSO>(
+      "Charm", "m_guid: c\nm_ItemModules:\n  - {type: CardItemModule}\n  - {type: NewItemModule}\n");
+  auto manager = Make<CharmManager>(
+      "Charms",
+      "m_InitialValue: [Charm]\nm_ItemNewStateChangedEventCode: {m_EventType: ResourceLocation, "
+      "m_EventCode: Box}\n");
+  ItemSOHelper::UpdateNumOfCards(*charm, 2, true);  // the card code is unset: nothing is raised
+  EXPECT_TRUE(seen.empty());
+  ItemSOHelper::SetNewItem(*charm, true);
+  ASSERT_EQ(seen, (std::vector<std::string>{"own Box"}));
+  ASSERT_EQ(lastPayload.size(), 3u);
+  EXPECT_EQ(std::any_cast<engine::Ref<ItemManagerSO>>(lastPayload[0]).get(), manager.get());
+  EXPECT_EQ(std::any_cast<engine::Ref<ItemSO>>(lastPayload[1]).get(), charm.get());
+  EXPECT_TRUE(std::any_cast<bool>(lastPayload[2]));
+
+  engine::Assets::Disable(*manager);
+  ItemSOHelper::SetNewItem(*charm, false);
+  EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace
