@@ -37,10 +37,7 @@ bool CurrencySO::Spend(float amount, ResourceLocation location, const std::strin
   const float balance = value();
   if (amount > balance) return false;
   setValue(balance - amount);
-  if (logEvent) {
-    Kestrune::Events::GameEventHandler::Invoke(EconomyEventCode::ConsumeResource, m_CurrencyType, amount,
-                                               location, itemId);
-  }
+  if (logEvent) Announce(EconomyEventCode::ConsumeResource, amount, location, itemId);
   return true;
 }
 
@@ -49,10 +46,12 @@ void CurrencySO::AcquireWithoutLogEvent(float amount) { Acquire(amount, Resource
 void CurrencySO::Acquire(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
   if (Refused(*this, amount, "An acquire")) return;
   setValue(value() + amount);
-  if (logEvent) {
-    Kestrune::Events::GameEventHandler::Invoke(EconomyEventCode::AcquireResource, m_CurrencyType, amount,
-                                               location, itemId);
-  }
+  if (logEvent) Announce(EconomyEventCode::AcquireResource, amount, location, itemId);
+}
+
+void CurrencySO::Announce(EconomyEventCode code, float amount, ResourceLocation location,
+                          const std::string& itemId) const {
+  Kestrune::Events::GameEventHandler::Invoke(code, m_CurrencyType, amount, location, itemId);
 }
 
 void CurrencySO::Serialize(engine::Archive& archive) {

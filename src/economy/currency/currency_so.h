@@ -45,6 +45,10 @@ class CurrencySO : public PPrefFloatVariable {
   void Serialize(engine::Archive& archive) override;
 
  private:
+  /// A logged change on the bus: [currency, amount, location, item id], for analytics.
+  void Announce(EconomyEventCode code, float amount, ResourceLocation location,
+                const std::string& itemId) const;
+
   engine::Ref<engine::Sprite> m_Icon;         // on counters and labels
   engine::Ref<engine::Sprite> m_EmittedIcon;  // on flying icons
   CurrencyType m_CurrencyType = CurrencyType::Standard;

@@ -7,8 +7,8 @@
 #include "economy/items/resource_location_provider.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/localization.h"
 #include "framework/events/game_event_handler.h"
+#include "ui/feedback/i2l_helper.h"
 
 using Kestrune::Events::GameEventHandler;
 
@@ -16,9 +16,7 @@ void item_manager_detail::ThrowWrongKind(const ItemSO& item, const char* wanted)
   throw std::invalid_argument("the item '" + item.name() + "' is not a " + wanted);
 }
 
-std::string ItemManagerSO::displayName() const {
-  return engine::Localization::Translate(m_DisplayNameTerm).value_or(m_DisplayNameTerm);
-}
+std::string ItemManagerSO::displayName() const { return I2LHelper::TranslateTerm(m_DisplayNameTerm); }
 
 engine::Ref<ItemSO> ItemManagerSO::currentItemInUse() const { return m_CurrentItemInUse->value(); }
 
@@ -68,22 +66,15 @@ engine::Ref<ItemSO> ItemManagerSO::GetRandomItem() const {
   return GetItem(engine::Random::Range(0, count()));
 }
 
-void ItemManagerSO::OnEnable() {
-  for (const engine::Ref<ItemSO>& item : *this) {
-    if (!item) continue;
-    if (auto unlock = item->GetModule<UnlockableItemModule>()) {
-      unlock->onItemUnlocked.Subscribe(this, &ItemManagerSO::OnItemUnlocked);
-    }
-  }
-}
+void ItemManagerSO::OnEnable() { ListenToUnlocks(true); }
 
-void ItemManagerSO::OnDisable() {
-  for (const engine::Ref<ItemSO>& item : *this) {
-    if (!item) continue;
-    if (auto unlock = item->GetModule<UnlockableItemModule>()) {
-      unlock->onItemUnlocked.Unsubscribe(this, &ItemManagerSO::OnItemUnlocked);
-    }
-  }
+void ItemManagerSO::OnDisable() { ListenToUnlocks(false); }
+
+void ItemManagerSO::ListenToUnlocks(bool listen) {
+  ForEachItem([this, listen](ItemSO& item) {
+    if (auto unlock = item.GetModule<UnlockableItemModule>())
+      Listen(unlock->onItemUnlocked, listen, this, &ItemManagerSO::OnItemUnlocked);
+  });
 }
 
 void ItemManagerSO::NotifyEventItemUsed(const ObjectArray& payload) {
@@ -110,25 +101,24 @@ Kestrune::Events::ObjectArray ItemManagerSO::Payload(ItemSO* item) const {
                      std::any(engine::Ref<ItemSO>(item))};
 }
 
-void ItemManagerSO::RaiseOwn(const EventCode& code, const ObjectArray& payload) {
-  std::optional<engine::EnumValue> id;
+bool ItemManagerSO::TryResolve(const EventCode& code, std::optional<engine::EnumValue>& id, bool logUnknown) {
   try {
     id = code.eventCode();
+    return true;
   } catch (const std::invalid_argument& error) {
-    engine::Log::Exception(error);  // as the bus reports an event it cannot raise
-    return;
+    if (logUnknown) engine::Log::Exception(error);  // as the bus reports an event it cannot raise
+    return false;
   }
-  GameEventHandler::Invoke(id, payload);  // an unset code is reported by the bus
+}
+
+void ItemManagerSO::RaiseOwn(const EventCode& code, const ObjectArray& payload) {
+  std::optional<engine::EnumValue> id;
+  if (TryResolve(code, id, true)) GameEventHandler::Invoke(id, payload);  // the bus reports an unset code
 }
 
 void ItemManagerSO::RaiseIfSet(const EventCode& code, const ObjectArray& payload) {
   std::optional<engine::EnumValue> id;
-  try {
-    id = code.eventCode();
-  } catch (const std::invalid_argument&) {
-    return;  // a code that names no member is as good as unset
-  }
-  if (id) GameEventHandler::Invoke(id, payload);
+  if (TryResolve(code, id, false) && id) GameEventHandler::Invoke(id, payload);
 }
 
 void ItemManagerSO::Serialize(engine::Archive& archive) {

@@ -30,7 +30,7 @@ class ItemManagerSO : public ItemListSO {
   virtual const EventCode& itemUsedEventCode() const { return m_ItemUsedEventCode; }
   virtual const EventCode& itemSelectedEventCode() const { return m_ItemSelectedEventCode; }
   virtual const EventCode& itemUnlockedEventCode() const { return m_ItemUnlockedEventCode; }
-  /// The kind's display name, translated now.
+  /// The kind's display name: its term translated now, as every term is (dashes for underscores).
   virtual std::string displayName() const;
   virtual const std::string& analyticsName() const { return m_AnalyticsName; }
   virtual AdsLocation adsLocation() const { return m_AdsLocation; }
@@ -89,7 +89,28 @@ class ItemManagerSO : public ItemListSO {
   /// Raises a code of this manager only when it names an enum member (an unset code raises nothing).
   static void RaiseIfSet(const EventCode& code, const ObjectArray& payload);
 
+  /// Visits every item of the list; empty entries are left out.
+  template <typename F>
+  void ForEachItem(F&& visit) const {
+    for (const engine::Ref<ItemSO>& item : *this) {
+      if (item) visit(*item);
+    }
+  }
+  /// Subscribes to an item's event, or unsubscribes from it.
+  template <typename E, typename O, typename M>
+  static void Listen(E& event, bool listen, O* owner, M method) {
+    if (listen) {
+      event.Subscribe(owner, method);
+    } else {
+      event.Unsubscribe(owner, method);
+    }
+  }
+
  private:
+  void ListenToUnlocks(bool listen);
+  /// The event a code names: nothing when it is unset; false, with the error logged when asked, when it
+  /// names no enum member.
+  static bool TryResolve(const EventCode& code, std::optional<engine::EnumValue>& id, bool logUnknown);
   template <typename T>
   static engine::Ref<T> CheckedCast(const engine::Ref<ItemSO>& item);
 
@@ -154,22 +175,11 @@ class GachaItemManagerSO : public ItemManagerSOOf<T> {
  protected:
   void OnEnable() override {
     ItemManagerSO::OnEnable();
-    ForEachModule([this](auto& cards, auto& upgrades, auto& isNew) {
-      if (cards) cards->onNumOfCardsChanged.Subscribe(this, &GachaItemManagerSO::OnItemCardChanged);
-      if (upgrades)
-        upgrades->onUpgradeLevelChanged.Subscribe(this, &GachaItemManagerSO::OnItemUpgradeLevelChanged);
-      if (isNew) isNew->onNewStateChanged.Subscribe(this, &GachaItemManagerSO::OnItemNewStateChanged);
-    });
+    ListenToModules(true);
   }
   void OnDisable() override {
     ItemManagerSO::OnDisable();
-    ForEachModule([this](auto& cards, auto& upgrades, auto& isNew) {
-      if (cards) cards->onNumOfCardsChanged.Unsubscribe(this, &GachaItemManagerSO::OnItemCardChanged);
-      if (upgrades) {
-        upgrades->onUpgradeLevelChanged.Unsubscribe(this, &GachaItemManagerSO::OnItemUpgradeLevelChanged);
-      }
-      if (isNew) isNew->onNewStateChanged.Unsubscribe(this, &GachaItemManagerSO::OnItemNewStateChanged);
-    });
+    ListenToModules(false);
   }
 
   virtual void NotifyEventItemCardChanged(const ItemManagerSO::ObjectArray& payload) {
@@ -192,15 +202,17 @@ class GachaItemManagerSO : public ItemManagerSOOf<T> {
   }
 
  private:
-  template <typename F>
-  void ForEachModule(F&& visit) {
-    for (const engine::Ref<ItemSO>& item : *this) {
-      if (!item) continue;
-      auto cards = item->GetModule<CardItemModule>();
-      auto upgrades = item->GetModule<UpgradableItemModule>();
-      auto isNew = item->GetModule<NewItemModule>();
-      visit(cards, upgrades, isNew);
-    }
+  void ListenToModules(bool listen) {
+    this->ForEachItem([this, listen](ItemSO& item) {
+      if (auto cards = item.GetModule<CardItemModule>())
+        this->Listen(cards->onNumOfCardsChanged, listen, this, &GachaItemManagerSO::OnItemCardChanged);
+      if (auto upgrades = item.GetModule<UpgradableItemModule>()) {
+        this->Listen(upgrades->onUpgradeLevelChanged, listen, this,
+                     &GachaItemManagerSO::OnItemUpgradeLevelChanged);
+      }
+      if (auto isNew = item.GetModule<NewItemModule>())
+        this->Listen(isNew->onNewStateChanged, listen, this, &GachaItemManagerSO::OnItemNewStateChanged);
+    });
   }
   template <typename V>
   ItemManagerSO::ObjectArray WithValue(const ItemModule& module, V value) {

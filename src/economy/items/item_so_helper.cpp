@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "economy/currency/currency_so.h"
 #include "economy/items/image_item_module.h"
+#include "economy/items/item_wallet.h"
 #include "economy/items/reward_module.h"
 
 namespace {
@@ -24,6 +26,15 @@ std::optional<RequirementList> FilterCurrent(const ItemSO& item, bool met) {
     if (entry->IsMeetRequirement() == met) result.push_back(entry);
   }
   return result;
+}
+
+/// One of the unlock module's attempts; a successful one may set the new badge, after the unlock event.
+bool UnlockWith(const ItemSO& item, bool (UnlockableItemModule::*attempt)(bool), bool isNotify,
+                bool isSetNew) {
+  auto module = Module<UnlockableItemModule>(item);
+  if (!module || !((*module).*attempt)(isNotify)) return false;
+  if (isSetNew) ItemSOHelper::SetNewItem(item, true);
+  return true;
 }
 
 }  // namespace
@@ -102,17 +113,11 @@ void ItemSOHelper::ResetUnlockToDefault(const ItemSO& item) {
 }
 
 bool ItemSOHelper::TryUnlockItem(const ItemSO& item, bool isNotify, bool isSetNew) {
-  auto module = Module<UnlockableItemModule>(item);
-  if (!module || !module->TryUnlock(isNotify)) return false;
-  if (isSetNew) SetNewItem(item, true);
-  return true;
+  return UnlockWith(item, &UnlockableItemModule::TryUnlock, isNotify, isSetNew);
 }
 
 bool ItemSOHelper::TryUnlockIgnoreRequirement(const ItemSO& item, bool isNotify, bool isSetNew) {
-  auto module = Module<UnlockableItemModule>(item);
-  if (!module || !module->TryUnlockIgnoreRequirement(isNotify)) return false;
-  if (isSetNew) SetNewItem(item, true);
-  return true;
+  return UnlockWith(item, &UnlockableItemModule::TryUnlockIgnoreRequirement, isNotify, isSetNew);
 }
 
 std::optional<RequirementList> ItemSOHelper::GetUnlockRequirements(const ItemSO& item) {
@@ -131,7 +136,10 @@ float ItemSOHelper::GetPrice(const ItemSO& item) {
 
 CurrencyType ItemSOHelper::GetCurrencyType(const ItemSO& item) {
   auto leaf = GetUnlockRequirement<Requirement_Currency>(item);
-  return leaf ? leaf->currencyType() : CurrencyType::Standard;
+  if (!leaf) return CurrencyType::Standard;
+  // The wallet's asset names the currency; where there is no wallet (a tool, a test), the leaf's own type.
+  CurrencySO* currency = ItemWallet::Current() ? leaf->currencySO() : nullptr;
+  return currency ? currency->currencyType() : leaf->currencyType();
 }
 
 bool ItemSOHelper::IsRVItem(const ItemSO& item) { return RewardedAdInForce(item) != nullptr; }

@@ -88,7 +88,7 @@ class ItemSOHelper {
   static bool IsPricedItem(const ItemSO& item);
   /// The price in force; -1 without one.
   static float GetPrice(const ItemSO& item);
-  /// The currency of the price in force; Standard without one.
+  /// The currency of the wallet's asset of the price in force; Standard without one.
   static CurrencyType GetCurrencyType(const ItemSO& item);
   static bool IsRVItem(const ItemSO& item);
   /// -1 when no rewarded-ad leaf is in force.

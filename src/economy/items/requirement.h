@@ -3,6 +3,7 @@
 // thing; composites combine their children with And or Or. Testing and spending are separate: owners
 // test first and execute only after a positive answer, and executing never tests.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,18 @@ class Requirement : public engine::Object {
   /// first option's leaves when no option is met. Nothing for no tree and for a composite without children.
   static std::optional<RequirementList> GetAvailableLeafRequirements(
       const std::shared_ptr<Requirement>& root);
+
+  /// The first requirement of the list that is of kind T and that the predicate accepts (any, without
+  /// one); null when there is none.
+  template <typename T>
+  static std::shared_ptr<T> FirstOfKind(const RequirementList& list,
+                                        const std::function<bool(const T&)>& predicate = {}) {
+    for (const std::shared_ptr<Requirement>& entry : list) {
+      auto typed = std::dynamic_pointer_cast<T>(entry);
+      if (typed && (!predicate || predicate(*typed))) return typed;
+    }
+    return nullptr;
+  }
 
  protected:
   Requirement() = default;

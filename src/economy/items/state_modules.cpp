@@ -14,7 +14,7 @@ constexpr int kMaxUpgradeSlots = 1 << 16;
 std::string PersistentItemModule::PrefsKey() const {
   ItemSO* item = itemSO();
   if (!item)
-    throw std::logic_error(std::string(m_KeyPrefix) + "a module without an item has no stored state");
+    throw std::logic_error(std::string("a module without an item has no stored state: ") + m_KeyPrefix + "?");
   return m_KeyPrefix + item->guid();
 }
 int PersistentItemModule::ReadInt(int defaultValue) const {

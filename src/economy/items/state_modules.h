@@ -60,17 +60,9 @@ class UnlockableItemModule : public PersistentItemModule {
   template <typename T>
   bool TryGetUnlockRequirement(std::shared_ptr<T>& requirement,
                                const std::function<bool(const T&)>& predicate = {}) const {
-    requirement = nullptr;
     std::optional<RequirementList> leaves = GetUnlockRequirements();
-    if (!leaves) return false;
-    for (const std::shared_ptr<Requirement>& leaf : *leaves) {
-      auto typed = std::dynamic_pointer_cast<T>(leaf);
-      if (typed && (!predicate || predicate(*typed))) {
-        requirement = std::move(typed);
-        return true;
-      }
-    }
-    return false;
+    requirement = leaves ? Requirement::FirstOfKind<T>(*leaves, predicate) : nullptr;
+    return requirement != nullptr;
   }
 
   void setUnlockRequirementTree(std::shared_ptr<Requirement> tree) {
@@ -125,11 +117,13 @@ class UpgradableItemModule : public PersistentItemModule {
 
   template <typename T>
   bool TryGetUpgradeRequirementOfLevel(int level, std::shared_ptr<T>& requirement) const {
-    return FirstOfKind(GetUpgradeRequirementsOfLevel(level), requirement);
+    requirement = Requirement::FirstOfKind<T>(GetUpgradeRequirementsOfLevel(level));
+    return requirement != nullptr;
   }
   template <typename T>
   bool TryGetCurrentUpgradeRequirement(std::shared_ptr<T>& requirement) const {
-    return FirstOfKind(GetCurrentUpgradeRequirements(), requirement);
+    requirement = Requirement::FirstOfKind<T>(GetCurrentUpgradeRequirements());
+    return requirement != nullptr;
   }
 
  protected:
@@ -137,17 +131,6 @@ class UpgradableItemModule : public PersistentItemModule {
 
  private:
   void RaiseLevel(bool isNotify);
-  template <typename T>
-  static bool FirstOfKind(const RequirementList& list, std::shared_ptr<T>& requirement) {
-    for (const std::shared_ptr<Requirement>& entry : list) {
-      if (auto typed = std::dynamic_pointer_cast<T>(entry)) {
-        requirement = std::move(typed);
-        return true;
-      }
-    }
-    requirement = nullptr;
-    return false;
-  }
 };
 
 /// The card cost of each level: entry k is what reaching level k + 1 costs; entry 0 belongs to the

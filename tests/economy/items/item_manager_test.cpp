@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "economy/currency/currency_wallet.h"
+#include "economy/gacha/gacha_item_so.h"
 #include "economy/items/item_fixture.h"
+#include "engine/content/data_asset.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/events/game_event_handler.h"
 
@@ -130,6 +133,26 @@ TEST_F(ItemManagerTest, APriceFindsItsCurrencyAndBalanceInTheWalletOnEveryUse) {
   EXPECT_EQ(price.currencySO(), &wallet->Currency(CurrencyType::Medal));
   EXPECT_EQ(price.currentAmountOfCurrency(), 0);
   EXPECT_FALSE(price.IsMeetRequirement());
+
+  // An item's currency is that of the asset its price finds in the wallet.
+  auto skin = Make("Skin 2", Unlockable("Skin 2", Price(40)));
+  EXPECT_EQ(ItemSOHelper::GetCurrencyType(*skin), CurrencyType::Premium);
+  wallet->wallet->Set(CurrencyType::Premium, &wallet->Currency(CurrencyType::Medal));
+  EXPECT_EQ(ItemSOHelper::GetCurrencyType(*skin), CurrencyType::Medal);
+}
+
+TEST_F(ItemManagerTest, TheKindsDisplayNameIsItsTermInTheLanguageOfTheMoment) {
+  for (const auto& [language, text] : {std::pair{"en", "Agents"}, std::pair{"de", "Agenten"}}) {
+    auto table = engine::Assets::Make<engine::TranslationTable>();
+    table->setLanguage(language);
+    table->SetTerm("ItemKind-Skins", text);
+    engine::Localization::AddTable(table);
+  }
+  auto manager = Make<ItemManagerSO>("Kinds", "m_DisplayNameTerm: ItemKind_Skins\n");
+  engine::Localization::SetCurrentLanguage("en");
+  EXPECT_EQ(manager->displayName(), "Agents");
+  engine::Localization::SetCurrentLanguage("de");
+  EXPECT_EQ(manager->displayName(), "Agenten");
 }
 
 TEST_F(ItemManagerTest, UnlockingByCurrencyAnnouncesTheUnlockAndThenSpendsThePriceWithTheKindsLocation) {
@@ -191,6 +214,30 @@ TEST_F(ItemManagerTest, AnUnsetOwnCodeIsReportedAndAnEmptyListDrawsNoItem) {
   EXPECT_EQ(seen, (std::vector<std::string>{"shared OnItemSelected"}));
   EXPECT_FALSE(Errors().empty());
   EXPECT_FALSE(manager->GetRandomItem());
+}
+
+/// A gacha kind closes the gacha manager; this one only names its items' class.
+struct CharmManager : GachaItemManagerSO<GachaItemSO> {};
+
+TEST_F(ItemManagerTest, AGachaManagerAnnouncesCardsAndBadgesUnderItsOwnCodesWhileEnabled) {
+  auto charm = Make<GachaItemSO>(
+      "Charm", "m_guid: c\nm_ItemModules:\n  - {type: CardItemModule}\n  - {type: NewItemModule}\n");
+  auto manager = Make<CharmManager>(
+      "Charms",
+      "m_InitialValue: [Charm]\nm_ItemNewStateChangedEventCode: {m_EventType: ResourceLocation, "
+      "m_EventCode: Box}\n");
+  ItemSOHelper::UpdateNumOfCards(*charm, 2, true);  // the card code is unset: nothing is raised
+  EXPECT_TRUE(seen.empty());
+  ItemSOHelper::SetNewItem(*charm, true);
+  ASSERT_EQ(seen, (std::vector<std::string>{"own Box"}));
+  ASSERT_EQ(lastPayload.size(), 3u);
+  EXPECT_EQ(std::any_cast<engine::Ref<ItemManagerSO>>(lastPayload[0]).get(), manager.get());
+  EXPECT_EQ(std::any_cast<engine::Ref<ItemSO>>(lastPayload[1]).get(), charm.get());
+  EXPECT_TRUE(std::any_cast<bool>(lastPayload[2]));
+
+  engine::Assets::Disable(*manager);
+  ItemSOHelper::SetNewItem(*charm, false);
+  EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace
