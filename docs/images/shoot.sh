@@ -24,6 +24,6 @@ shoot main "screenshot $here/main.png"
 shoot level "press 270 260" "wait 1" "move 270 300" "wait 1" "move 300 410" "wait 70" \
   "screenshot $here/level.png" "key W down" "wait 1" "key W up" "move 170 380" "wait 60" \
   "move 290 410" "wait 200" "release" "wait 160" "screenshot $here/win.png"
-shoot shop "tap MainScene:HUD/Main/Characters" "wait 60" "tap Characters:Canvas/Docker/Shop" "wait 60" \
+shoot shop "tap MainScene:HUD/Menu/Characters" "wait 60" "tap Characters:Canvas/Docker/Shop" "wait 60" \
   "screenshot $here/shop.png"
-shoot trophy-road "tap MainScene:HUD/Main/PvPButtons/TrophyRoad" "wait 90" "screenshot $here/trophy-road.png"
+shoot trophy-road "tap MainScene:HUD/Menu/PvPButtons/TrophyRoad" "wait 90" "screenshot $here/trophy-road.png"
