@@ -99,9 +99,15 @@ void DVMoneyShortageExchange::OnPurchaseUnaffordable(const ObjectArray& payload)
   GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI, missing);
 }
 
+void DVAffordableLook::SetAffordable(bool affordable) {
+  if (engine::CanvasGroup* group = m_Group.get()) group->setAlpha(affordable ? 1 : m_UnaffordableAlpha);
+}
+
 void RegisterShopGlueTypes() {
   engine::TypeRegistry::Component<DVShopPurchaseGranter>("DVShopPurchaseGranter");
   engine::TypeRegistry::Component<DVMoneyShortageExchange>("DVMoneyShortageExchange");
+  engine::TypeInfo& look = engine::TypeRegistry::Component<DVAffordableLook>("DVAffordableLook");
+  engine::TypeRegistry::Method(look, "SetAffordable", &DVAffordableLook::SetAffordable);
 }
 
 }  // namespace app

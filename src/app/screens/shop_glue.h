@@ -2,8 +2,10 @@
 // What a shop screen needs beside its buy buttons: a listener that hands over what a product bought with
 // currency contains, and one that offers the exchange popup when money is short for a purchase.
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/core/archive.h"
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "framework/events/object_array.h"
 
 namespace app {
@@ -34,6 +36,22 @@ class DVMoneyShortageExchange : public engine::Component {
 
  private:
   void OnPurchaseUnaffordable(const Kestrune::Events::ObjectArray& payload);
+};
+
+/// The look of a buy button that follows the balance: full while the price is affordable, faded while
+/// it is not. Content wires the button's interactivity event to SetAffordable; the button stays clickable.
+class DVAffordableLook : public engine::Component {
+ public:
+  void Serialize(engine::Archive& archive) override {
+    archive.Field("m_Group", m_Group);
+    archive.Field("m_UnaffordableAlpha", m_UnaffordableAlpha);
+  }
+
+  void SetAffordable(bool affordable);
+
+ private:
+  engine::Ref<engine::CanvasGroup> m_Group;
+  float m_UnaffordableAlpha = 0.5f;  // 0..1
 };
 
 /// Registers the types of this folder.

@@ -29,8 +29,8 @@ const T* PickRow(const std::vector<T>& rows) {
   return ExtensionMethods::GetRandomRedistribute(candidates);
 }
 
-bool HasRarity(const std::vector<GachaItemSO*>& items, RarityType rarity) {
-  for (GachaItemSO* item : items) {
+bool HasRarity(const std::vector<engine::Ref<GachaItemSO>>& items, RarityType rarity) {
+  for (const engine::Ref<GachaItemSO>& item : items) {
     if (item && ItemSOHelper::GetRarityType(*item) == rarity) return true;
   }
   return false;
@@ -170,25 +170,22 @@ BaseGachaPack::GachaCardList BaseGachaPack::GenerateCards() {
   m_Reported.clear();
   GachaCardList cards;
   int remainAmount = TotalCardsCount();
-  RandomCurrencyCards(cards, remainAmount, CurrencyType::Standard, moneyCardRngInfos);
-  RandomCurrencyCards(cards, remainAmount, CurrencyType::Premium, gemCardRngInfos);
+  itemCardAmountByRarity = {{ItemType::Character, {}}, {ItemType::Gear, {}}};
+  RandomMoneyCards(cards, remainAmount);
+  RandomGemCards(cards, remainAmount);
   RandomBoosterCards(cards, remainAmount);
-  ItemCardCount gear, character;
-  CalculateItemCardAmount(remainAmount, gear, character);
-
-  AdjustGearDropRateTables();
-  for (auto [rarity, count] : {std::pair{RarityType::Common, gear.commonCount},
-                               {RarityType::Epic, gear.epicCount},
-                               {RarityType::Legendary, gear.legendaryCount}}) {
-    for (auto& card : GenerateGearCardByRarity(rarity, count)) cards.push_back(card);
-  }
-  AdjustCharacterDropRateTables();
-  for (auto [rarity, count] : {std::pair{RarityType::Common, character.commonCount},
-                               {RarityType::Epic, character.epicCount},
-                               {RarityType::Legendary, character.legendaryCount}}) {
-    for (auto& card : GenerateCharacterCardByRarity(rarity, count)) cards.push_back(card);
-  }
+  CalculateItemCardAmount(remainAmount);
+  RandomGearCards(cards);
+  RandomCharacterCards(cards);
   return cards;
+}
+
+void BaseGachaPack::RandomMoneyCards(GachaCardList& cards, int& remainAmount) {
+  RandomCurrencyCards(cards, remainAmount, CurrencyType::Standard, moneyCardRngInfos);
+}
+
+void BaseGachaPack::RandomGemCards(GachaCardList& cards, int& remainAmount) {
+  RandomCurrencyCards(cards, remainAmount, CurrencyType::Premium, gemCardRngInfos);
 }
 
 void BaseGachaPack::RandomCurrencyCards(GachaCardList& cards, int& remainAmount, CurrencyType type,
@@ -227,8 +224,8 @@ void BaseGachaPack::RandomBoosterCards(GachaCardList& cards, int& remainAmount) 
   }
 }
 
-void BaseGachaPack::CalculateItemCardAmount(int slots, ItemCardCount& gear, ItemCardCount& character) {
-  if (slots <= 0) return;
+void BaseGachaPack::CalculateItemCardAmount(int remainAmount) {
+  if (remainAmount <= 0) return;
   int epicLeft = GetGuaranteedCardsCount(RarityType::Epic);
   int legendaryLeft = GetGuaranteedCardsCount(RarityType::Legendary);
   const std::vector<ItemTypeRandom> itemTypes{
@@ -236,8 +233,10 @@ void BaseGachaPack::CalculateItemCardAmount(int slots, ItemCardCount& gear, Item
       {ItemType::Character, &characterCardRngInfos, characterCardProbability}};
   const std::vector<GachaItemSO*> characters = GetAllAvailableCharacterSO();
   const std::vector<GachaItemSO*> gears = GetAllAvailableGearSO();
+  availableCharacterSOList.assign(characters.begin(), characters.end());
+  availableGearList.assign(gears.begin(), gears.end());
 
-  for (int slot = 0; slot < slots; ++slot) {
+  for (int slot = 0; slot < remainAmount; ++slot) {
     const ItemTypeRandom* type = PickRow(itemTypes);
     if (!type) {
       // Weights that give nothing now give nothing on a retry either: the remaining slots stay empty.
@@ -260,29 +259,57 @@ void BaseGachaPack::CalculateItemCardAmount(int slots, ItemCardCount& gear, Item
       }
       rarity = picked->rarity;
     }
-    // Tried on the picked type first, then on the other; a rarity nobody has is lowered.
-    const bool gearFirst = type->itemType == ItemType::Gear;
-    const std::vector<GachaItemSO*>& first = gearFirst ? gears : characters;
-    const std::vector<GachaItemSO*>& second = gearFirst ? characters : gears;
-    ItemCardCount& firstCount = gearFirst ? gear : character;
-    ItemCardCount& secondCount = gearFirst ? character : gear;
-    while (true) {
-      if (HasRarity(first, rarity)) {
-        firstCount.AddOne(rarity);
-        break;
-      }
-      if (HasRarity(second, rarity)) {
-        secondCount.AddOne(rarity);
-        break;
-      }
-      if (rarity == RarityType::Legendary) {
-        rarity = RarityType::Epic;
-      } else if (rarity == RarityType::Epic) {
-        rarity = RarityType::Common;
-      } else {
-        break;  // the slot gives no card
+    if (type->itemType == ItemType::Gear) {
+      AddGearCard(rarity);
+    } else {
+      AddCharacterCard(rarity);
+    }
+  }
+}
+
+void BaseGachaPack::AddCharacterCard(RarityType rarity) { AddItemCard(rarity, ItemType::Character); }
+
+void BaseGachaPack::AddGearCard(RarityType rarity) { AddItemCard(rarity, ItemType::Gear); }
+
+void BaseGachaPack::AddItemCard(RarityType rarity, ItemType first) {
+  const ItemType second = first == ItemType::Gear ? ItemType::Character : ItemType::Gear;
+  auto items = [this](ItemType type) -> const ItemList& {
+    return type == ItemType::Gear ? availableGearList : availableCharacterSOList;
+  };
+  while (true) {
+    for (ItemType type : {first, second}) {
+      if (HasRarity(items(type), rarity)) {
+        itemCardAmountByRarity[type].AddOne(rarity);
+        return;
       }
     }
+    if (rarity == RarityType::Legendary) {
+      rarity = RarityType::Epic;
+    } else if (rarity == RarityType::Epic) {
+      rarity = RarityType::Common;
+    } else {
+      return;  // the slot gives no card
+    }
+  }
+}
+
+void BaseGachaPack::RandomGearCards(GachaCardList& cards) {
+  AdjustGearDropRateTables();
+  const ItemCardCount& gear = itemCardAmountByRarity[ItemType::Gear];
+  for (auto [rarity, count] : {std::pair{RarityType::Common, gear.commonCount},
+                               {RarityType::Epic, gear.epicCount},
+                               {RarityType::Legendary, gear.legendaryCount}}) {
+    for (auto& card : GenerateGearCardByRarity(rarity, count)) cards.push_back(card);
+  }
+}
+
+void BaseGachaPack::RandomCharacterCards(GachaCardList& cards) {
+  AdjustCharacterDropRateTables();
+  const ItemCardCount& character = itemCardAmountByRarity[ItemType::Character];
+  for (auto [rarity, count] : {std::pair{RarityType::Common, character.commonCount},
+                               {RarityType::Epic, character.epicCount},
+                               {RarityType::Legendary, character.legendaryCount}}) {
+    for (auto& card : GenerateCharacterCardByRarity(rarity, count)) cards.push_back(card);
   }
 }
 
@@ -470,19 +497,8 @@ BaseGachaPack::GearDropRateTable BaseGachaPack::GetAdjustedGearTypeDropRates(
 
 // --- one item type only ---
 
-BaseGachaPack::ItemCardList BaseGachaPack::GenerateCharacterCards(int cardCount) {
-  return GenerateItemTypeCards(ItemType::Character, cardCount);
-}
-
-BaseGachaPack::ItemCardList BaseGachaPack::GenerateGearCards(int cardCount) {
-  return GenerateItemTypeCards(ItemType::Gear, cardCount);
-}
-
-BaseGachaPack::ItemCardList BaseGachaPack::GenerateItemTypeCards(ItemType type, int cardCount) {
-  m_Reported.clear();
+BaseGachaPack::ItemCardCount BaseGachaPack::PickRarities(ItemType type, int cardCount) {
   const bool characters = type == ItemType::Character;
-  const std::vector<GachaItemSO*> available =
-      characters ? GetAllAvailableCharacterSO() : std::vector<GachaItemSO*>{};
   ItemCardCount counts;
   for (int i = 0; i < cardCount; ++i) {
     const ItemCardRngInfo* picked = PickRow(characters ? characterCardRngInfos : gearCardRngInfos);
@@ -490,37 +506,50 @@ BaseGachaPack::ItemCardList BaseGachaPack::GenerateItemTypeCards(ItemType type, 
       ReportOnce(fmt::format("The {} rarity weights give no rarity", characters ? "character" : "gear"));
       break;
     }
-    RarityType rarity = picked->rarity;
-    if (characters) {
-      // ValidateRarity: lowered until some available character has it; a rarity that cannot be lowered
-      // fails the roll.
-      while (!HasRarity(available, rarity)) {
-        if (rarity == RarityType::Epic) {
-          rarity = RarityType::Common;
-        } else if (rarity == RarityType::Legendary) {
-          rarity = RarityType::Epic;
-        } else if (rarity == RarityType::Common) {
-          throw std::runtime_error("There is no characters in list");
-        } else {
-          throw std::runtime_error(
-              fmt::format("This rarity: {} is not contain in the game", RarityName(rarity)));
-        }
-      }
+    counts.AddOne(characters ? ValidateRarity(picked->rarity) : picked->rarity);
+  }
+  return counts;
+}
+
+RarityType BaseGachaPack::ValidateRarity(RarityType rarity) const {
+  while (!HasRarity(availableCharacterSOList, rarity)) {
+    if (rarity == RarityType::Legendary) {
+      rarity = RarityType::Epic;
+    } else if (rarity == RarityType::Epic) {
+      rarity = RarityType::Common;
+    } else if (rarity == RarityType::Common) {
+      throw std::runtime_error("There is no characters in list");
+    } else {
+      throw std::runtime_error(fmt::format("This rarity: {} is not contain in the game", RarityName(rarity)));
     }
-    counts.AddOne(rarity);
   }
+  return rarity;
+}
+
+BaseGachaPack::ItemCardList BaseGachaPack::GenerateCharacterCards(int cardCount) {
+  m_Reported.clear();
+  const std::vector<GachaItemSO*> available = GetAllAvailableCharacterSO();
+  availableCharacterSOList.assign(available.begin(), available.end());
+  const ItemCardCount counts = PickRarities(ItemType::Character, cardCount);
+  AdjustCharacterDropRateTables();
   ItemCardList cards;
-  if (characters) {
-    AdjustCharacterDropRateTables();
-  } else {
-    AdjustGearDropRateTables();
-  }
   for (auto [rarity, count] : {std::pair{RarityType::Common, counts.commonCount},
                                {RarityType::Epic, counts.epicCount},
                                {RarityType::Legendary, counts.legendaryCount}}) {
-    for (auto& card :
-         characters ? GenerateCharacterCardByRarity(rarity, count) : GenerateGearCardByRarity(rarity, count))
-      cards.push_back(card);
+    for (auto& card : GenerateCharacterCardByRarity(rarity, count)) cards.push_back(card);
+  }
+  return cards;
+}
+
+BaseGachaPack::ItemCardList BaseGachaPack::GenerateGearCards(int cardCount) {
+  m_Reported.clear();
+  const ItemCardCount counts = PickRarities(ItemType::Gear, cardCount);  // no test of availability
+  AdjustGearDropRateTables();
+  ItemCardList cards;
+  for (auto [rarity, count] : {std::pair{RarityType::Common, counts.commonCount},
+                               {RarityType::Epic, counts.epicCount},
+                               {RarityType::Legendary, counts.legendaryCount}}) {
+    for (auto& card : GenerateGearCardByRarity(rarity, count)) cards.push_back(card);
   }
   return cards;
 }
@@ -580,26 +609,38 @@ void BaseGachaPack::SetCharacterDropRateTable(
     const std::optional<std::vector<std::pair<GachaItemSO*, float>>>& characterDropInfos) {
   characterDropRateTables.clear();
   if (!characterDropInfos) return;
-  for (const auto& [item, percent] : *characterDropInfos) {
-    const RarityType rarity = item ? ItemSOHelper::GetRarityType(*item) : RarityType::Common;
-    CharacterDropRateTable* table = nullptr;
-    for (CharacterDropRateTable& existing : characterDropRateTables) {
-      if (existing.rarity == rarity) table = &existing;
-    }
-    if (!table) {
-      table = &characterDropRateTables.emplace_back();
-      table->rarity = rarity;
-    }
-    table->dropRates.emplace_back(item, percent / 100);
-  }
+  characterDropRateTables = DropInfoToDropRateTable(*characterDropInfos);
 }
 
 void BaseGachaPack::SetGearDropRateTable(
     const std::optional<std::vector<std::pair<GearInfo, float>>>& gearDropInfos) {
   gearTypeDropRateTables.clear();
   if (!gearDropInfos) return;
+  gearTypeDropRateTables.push_back(DropInfoToDropRateTable(*gearDropInfos));
+}
+
+std::vector<BaseGachaPack::CharacterDropRateTable> BaseGachaPack::DropInfoToDropRateTable(
+    const std::vector<std::pair<GachaItemSO*, float>>& characterDropInfos) {
+  std::vector<CharacterDropRateTable> tables;
+  for (const auto& [item, percent] : characterDropInfos) {
+    const RarityType rarity = item ? ItemSOHelper::GetRarityType(*item) : RarityType::Common;
+    CharacterDropRateTable* table = nullptr;
+    for (CharacterDropRateTable& existing : tables) {
+      if (existing.rarity == rarity) table = &existing;
+    }
+    if (!table) {
+      table = &tables.emplace_back();
+      table->rarity = rarity;
+    }
+    table->dropRates.emplace_back(item, percent / 100);
+  }
+  return tables;
+}
+
+BaseGachaPack::GearDropRateTable BaseGachaPack::DropInfoToDropRateTable(
+    const std::vector<std::pair<GearInfo, float>>& gearDropInfos) {
   GearDropRateTable table;
-  for (const auto& [info, percent] : *gearDropInfos) {
+  for (const auto& [info, percent] : gearDropInfos) {
     GearTypeDropRate* gearType = nullptr;
     for (GearTypeDropRate& existing : table.dropRates) {
       if (existing.GearTypeManagerSO.get() == info.gearManagerSO) gearType = &existing;
@@ -610,7 +651,7 @@ void BaseGachaPack::SetGearDropRateTable(
     }
     gearType->gearDropRates.emplace_back(info.gearSO, percent / 100);
   }
-  gearTypeDropRateTables.push_back(std::move(table));
+  return table;
 }
 
 // --- diagnostics ---
@@ -639,6 +680,14 @@ void BaseGachaPack::PrintGroups(const GachaCardList& cards, bool onlyWithRarity)
 namespace {
 constexpr int kDiagnosticRolls = 50;
 }
+
+const std::array<BaseGachaPack::DiagnosticCommand, 5> BaseGachaPack::kDiagnosticCommands{{
+    {"Print generated cards 50 Times/Normal", &BaseGachaPack::PrintGeneratedCards},
+    {"Print generated cards 50 Times/Character Only", &BaseGachaPack::PrintGeneratedCharacterCards},
+    {"Print generated cards 50 Times/Gear Only", &BaseGachaPack::PrintGeneratedGearCards},
+    {"Print adjusted drop Rate table/Gear", &BaseGachaPack::PrintAdjustedGearDropRateTable},
+    {"Print adjusted drop Rate table/Character", &BaseGachaPack::PrintAdjustedCharacterDropRateTable},
+}};
 
 void BaseGachaPack::PrintGeneratedCards() {
   GachaCardList cards;

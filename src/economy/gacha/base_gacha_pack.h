@@ -8,6 +8,8 @@
 // A roll always ends. A pick that no weight can serve (item types or rarities all at 0, a rarity without
 // a table or an item) and a missing card template are logged once per roll and give no card.
 
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -203,6 +205,13 @@ class BaseGachaPack : public GachaSystem::Core::GachaPack {
   virtual void PrintAdjustedGearDropRateTable();
   virtual void PrintAdjustedCharacterDropRateTable();
 
+  /// A balancing command as the pack's context menu lists it: its label and what it runs.
+  struct DiagnosticCommand {
+    const char* menuLabel;
+    void (BaseGachaPack::*run)();
+  };
+  static const std::array<DiagnosticCommand, 5> kDiagnosticCommands;
+
   int FoundInArena() const { return foundInArena; }
   float downRatio() const { return DownRatio; }
   const std::vector<GearDropRateTable>& adjustedGearTypeDropRateTables() const {
@@ -215,17 +224,43 @@ class BaseGachaPack : public GachaSystem::Core::GachaPack {
   void Serialize(engine::Archive& archive) override;
 
  private:
+  using ItemList = std::vector<engine::Ref<GachaItemSO>>;
+
   bool IsAvailable(const GachaItemSO* item) const;
   /// Logs an error the first time it is reported in a roll.
   void ReportOnce(const std::string& message);
+
+  // The steps of a roll, in the order GenerateCards takes them.
+  void RandomMoneyCards(GachaCardList& cards, int& remainAmount);
+  void RandomGemCards(GachaCardList& cards, int& remainAmount);
   void RandomCurrencyCards(GachaCardList& cards, int& remainAmount, CurrencyType type,
                            const std::vector<CurrencyRngInfo>& rows);
   void RandomBoosterCards(GachaCardList& cards, int& remainAmount);
-  void CalculateItemCardAmount(int slots, ItemCardCount& gear, ItemCardCount& character);
+  /// Counts the item cards of `remainAmount` slots by item type and rarity in itemCardAmountByRarity.
+  void CalculateItemCardAmount(int remainAmount);
+  /// Counts a card of that rarity for the characters, else for the gear, else tries one rarity lower;
+  /// a Common that neither has gives no card.
+  void AddCharacterCard(RarityType rarity);
+  /// The same with the gear tried first.
+  void AddGearCard(RarityType rarity);
+  void AddItemCard(RarityType rarity, ItemType first);
+  void RandomGearCards(GachaCardList& cards);
+  void RandomCharacterCards(GachaCardList& cards);
+  /// A rarity that some available character has: Legendary falls to Epic and Epic to Common; throws
+  /// when even Common is missing, or for a rarity the rolls never give.
+  RarityType ValidateRarity(RarityType rarity) const;
+  /// One table per rarity, in the order of first appearance, each row a percentage over 100.
+  static std::vector<CharacterDropRateTable> DropInfoToDropRateTable(
+      const std::vector<std::pair<GachaItemSO*, float>>& characterDropInfos);
+  /// One table holding one gear type per manager, in the order of first appearance.
+  static GearDropRateTable DropInfoToDropRateTable(
+      const std::vector<std::pair<GearInfo, float>>& gearDropInfos);
+
   ItemCardList MakeItemCards(RarityType rarity, int cardCount, const std::vector<const IRandomizable*>& rows,
                              const std::vector<GachaItemSO*>& items, const char* itemType);
   std::shared_ptr<GachaSystem::Core::GachaCard_GachaItem> MakeItemCard(GachaItemSO* item);
-  ItemCardList GenerateItemTypeCards(ItemType type, int cardCount);
+  /// Rarities picked `cardCount` times from one item type's weights; none counted when they give none.
+  ItemCardCount PickRarities(ItemType type, int cardCount);
   void PrintGroups(const GachaCardList& cards, bool onlyWithRarity);
 
   int foundInArena = 1;
@@ -244,5 +279,9 @@ class BaseGachaPack : public GachaSystem::Core::GachaPack {
   std::vector<CharacterDropRateTable> characterDropRateTables;
   std::vector<GearDropRateTable> adjustedGearTypeDropRateTables_;        // run time: the last roll's
   std::vector<CharacterDropRateTable> adjustedCharacterDropRateTables_;  // run time: the last roll's
-  std::set<std::string> m_Reported;                                      // what this roll has logged
+  // Run time, the working state of the last roll:
+  std::map<ItemType, ItemCardCount> itemCardAmountByRarity;
+  ItemList availableCharacterSOList;
+  ItemList availableGearList;
+  std::set<std::string> m_Reported;  // what this roll has logged
 };

@@ -51,6 +51,11 @@ void CardFlightStateSO::Setup() {
   SetupTransitions({controller.get(), rect});
 }
 
+void CardFlightStateSO::ReleaseInstances() {
+  DestroyMade(cardFXInstance.get());
+  cardFXInstance.reset();
+}
+
 void CardFlightStateSO::StartFlight(float direction, float delay, bool playOnStart) {
   if (unpackCanvasGroup) unpackCanvasGroup->setAlpha(1);
   engine::SceneObject& effect = *cardFXInstance;
@@ -144,6 +149,14 @@ void ShowingCardStateSO::Setup() {
     cardFXList.push_back(made);
   }
   SetupTransitions({controller.get(), cardControllerInstance.get(), minShowingCardTime});
+}
+
+void ShowingCardStateSO::ReleaseInstances() {
+  if (cardControllerInstance) DestroyMade(&cardControllerInstance->sceneObject());
+  cardControllerInstance.reset();
+  for (const engine::Ref<engine::SceneObject>& effect : cardFXList) DestroyMade(effect.get());
+  cardFXList.clear();
+  cardExplosionFX.reset();
 }
 
 engine::SceneObject* ShowingCardStateSO::GetCorrespondingShowingCardFX(

@@ -6,6 +6,7 @@
 #include "economy/gacha/abstract_pack.h"
 #include "economy/gacha/gacha_pack.h"
 #include "economy/pack_opening/unpack_event_code.h"
+#include "economy/pack_opening/unpack_states.h"
 #include "engine/content/content.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
@@ -91,8 +92,7 @@ void OpenPackAnimationSM::Serialize(engine::Archive& archive) {
 }
 
 void OpenPackAnimationSM::OnCreate() {
-  const ObjectArray self{this};
-  for (const engine::Ref<EditableStateMachine::StateSO>& state : states) state->SetupState(self);
+  TakeStates();
   if (unpackGameObject) unpackGameObject->SetActive(false);
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, &OpenPackAnimationSM::Unpack);
 }
@@ -104,6 +104,35 @@ void OpenPackAnimationSM::OnStart() {
 
 void OpenPackAnimationSM::OnDestroy() {
   GameEventHandler::RemoveActionEvent(UnpackEventCode::OnUnpackStart, this, &OpenPackAnimationSM::Unpack);
+}
+
+// --- the shared states ---
+
+OpenPackAnimationSM* OpenPackAnimationSM::StatesOwner() const {
+  for (const engine::Ref<EditableStateMachine::StateSO>& state : states) {
+    if (auto* unpackState = dynamic_cast<const UnpackStateSO*>(state.get())) return unpackState->Owner();
+  }
+  return nullptr;
+}
+
+void OpenPackAnimationSM::TakeStates() {
+  OpenPackAnimationSM* previous = StatesOwner();
+  if (previous == this) return;
+  if (previous) previous->ReleaseStates();
+  const ObjectArray self{this};
+  for (const engine::Ref<EditableStateMachine::StateSO>& state : states) state->SetupState(self);
+  if (previous) previous->EndReleasedRun();
+}
+
+void OpenPackAnimationSM::ReleaseStates() { stateMachineController.Stop(); }
+
+void OpenPackAnimationSM::EndReleasedRun() {
+  const bool showing = isRunning || (unpackGameObject && unpackGameObject->activeSelf());
+  isRunning = false;
+  if (packInstance) engine::Destroy(&packInstance->sceneObject());
+  packInstance.reset();
+  currentPackPrefabParent = nullptr;
+  if (showing) StopStateMachine();
 }
 
 // --- the request ---
@@ -126,6 +155,10 @@ GachaCardList WithoutMissing(const GachaCardList& cards) {
 }  // namespace
 
 void OpenPackAnimationSM::Unpack(const ObjectArray& parameters) {
+  if (StatesOwner() != this) {
+    if (StatesOwner()) return;  // the opening that holds the states answers
+    TakeStates();               // the one that held them is gone
+  }
   subPackInfos.clear();
   if (const auto* cards = Element<GachaCardList>(parameters, 0))
     AddCardList(*cards, CardPlace::NonPack, nullptr);

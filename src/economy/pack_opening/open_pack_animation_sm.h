@@ -5,6 +5,11 @@
 // the machine of state assets show the sub-packs one after another: the bag drops, opens card by card and
 // ends on a summary. An offered pack is granted only when its video completes. A request that arrives
 // during an opening replaces it; one with nothing to open ends at once.
+//
+// The state assets are shared: they serve the opening that set them up last. An opening made while
+// another lives takes them over (the earlier one ends what it showed) and answers every request until
+// it is gone; the earlier one then takes them back at its next request. So however many openings a
+// scene holds, a request is granted and shown once.
 
 #include <functional>
 #include <vector>
@@ -126,6 +131,14 @@ class OpenPackAnimationSM : public EditableStateMachine::EditableStateMachineCon
   void OnDestroy() override;
 
  private:
+  /// The opening the shared states serve now; none when it is gone or they were never set up.
+  OpenPackAnimationSM* StatesOwner() const;
+  /// Makes the states serve this opening, after the opening they served ends its run.
+  void TakeStates();
+  /// Stops the current state while the states still serve this opening.
+  void ReleaseStates();
+  /// Ends a run that lost its states: hides the opening and says it is done.
+  void EndReleasedRun();
   void AddCardList(const GachaSystem::Core::GachaCardList& cards, CardPlace place,
                    GachaSystem::Core::GachaPack* pack);
   void HandleMouseClicked() { OnMouseClicked.Raise(); }

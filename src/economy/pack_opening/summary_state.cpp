@@ -54,6 +54,13 @@ void SummaryStateSO::Setup() {
   SetupTransitions({controller.get(), summaryUIInstance.get(), minSummaryShowingTime});
 }
 
+void SummaryStateSO::ReleaseInstances() {
+  if (summaryUIInstance) DestroyMade(&summaryUIInstance->sceneObject());
+  summaryUIInstance.reset();
+  DestroyMade(tapToContinueCTAInstance.get());
+  tapToContinueCTAInstance.reset();
+}
+
 bool SummaryStateSO::HasSetup() const {
   return controller && summaryUIInstance && unpackCanvasGroup && tapToContinueCTAInstance;
 }

@@ -32,6 +32,10 @@ engine::SceneObject* MakeInstance(const std::string& templatePath, engine::Trans
   return &engine::Instantiate(*source, parent);
 }
 
+void DestroyMade(engine::SceneObject* made) {
+  if (made) engine::Destroy(made);
+}
+
 void PlayEffects(engine::SceneObject& effect) {
   for (engine::UIParticleSystem* particles : effect.GetComponentsInChildren<engine::UIParticleSystem>())
     particles->Play();

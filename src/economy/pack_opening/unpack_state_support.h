@@ -25,6 +25,8 @@ inline constexpr float kPromptFadeTime = 0.3f;  // seconds
 /// An instance of the template under `parent`; none, logged, when the template does not exist.
 engine::SceneObject* MakeInstance(const std::string& templatePath, engine::Transform* parent,
                                   const engine::Object* context);
+/// Destroys, at the end of the frame, a piece that a state made for an opening it no longer serves.
+void DestroyMade(engine::SceneObject* made);
 /// Plays, or stops and clears, every interface particle system of the object and below it.
 void PlayEffects(engine::SceneObject& effect);
 void StopEffects(engine::SceneObject& effect);

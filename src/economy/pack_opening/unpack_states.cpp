@@ -27,6 +27,7 @@ void UnpackStateSO::SetupState(const ObjectArray& parameters) {
   if (parameters.empty()) return;
   OpenPackAnimationSM* const* opening = std::any_cast<OpenPackAnimationSM*>(&parameters[0]);
   if (!opening || !*opening) return;
+  ReleaseInstances();
   controller = *opening;
   Setup();
 }
@@ -164,6 +165,11 @@ void OfferBagStateSO::Setup() {
   }
   camera = controller->Camera();
   SetupTransitions({offerNewBagUIInstance.get(), controller.get()});
+}
+
+void OfferBagStateSO::ReleaseInstances() {
+  if (offerNewBagUIInstance) DestroyMade(&offerNewBagUIInstance->sceneObject());
+  offerNewBagUIInstance.reset();
 }
 
 bool OfferBagStateSO::HasSetup() const { return bagInstance && camera; }

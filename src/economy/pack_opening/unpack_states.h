@@ -33,12 +33,17 @@ class SummaryUI;
 
 class UnpackStateSO : public EditableStateMachine::StateSO {
  public:
-  /// Does nothing unless element 0 is the opening.
+  /// Does nothing unless element 0 is the opening. The state then serves that opening: what it made
+  /// for an earlier one goes.
   void SetupState(const Kestrune::Events::ObjectArray& parameters) override;
+  /// The opening the state was last set up for; none before, or once that opening is gone.
+  OpenPackAnimationSM* Owner() const { return controller.get(); }
 
  protected:
   /// The state's own setup, once the opening is known.
   virtual void Setup() {}
+  /// Destroys the pieces an earlier setup made.
+  virtual void ReleaseInstances() {}
   /// Hands every transition of this state the same array.
   void SetupTransitions(const Kestrune::Events::ObjectArray& parameters);
   void StateEnable() override {}
@@ -110,6 +115,7 @@ class OfferBagStateSO : public UnpackStateSO {
 
  protected:
   void Setup() override;
+  void ReleaseInstances() override;
   void StateEnable() override;
   void StateDisable() override;
   virtual bool HasSetup() const;
@@ -134,6 +140,7 @@ class CardFlightStateSO : public UnpackStateSO {
 
  protected:
   void Setup() override;
+  void ReleaseInstances() override;
   /// Places the effect `direction` × startYOffset off its rest and moves it home after `delay`.
   void StartFlight(float direction, float delay, bool playOnStart);
   void EndFlight();
@@ -171,6 +178,7 @@ class ShowingCardStateSO : public UnpackStateSO {
 
  protected:
   void Setup() override;
+  void ReleaseInstances() override;
   void StateEnable() override;
   void StateUpdate() override;
   void StateDisable() override;
@@ -204,6 +212,7 @@ class SummaryStateSO : public UnpackStateSO {
 
  protected:
   void Setup() override;
+  void ReleaseInstances() override;
   void StateEnable() override;
   void StateDisable() override;
   virtual bool HasSetup() const;

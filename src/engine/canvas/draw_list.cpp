@@ -139,7 +139,8 @@ const std::vector<CanvasBatch>& InterfaceDrawList::Build(bool worldSpace) {
           InterfaceQuad quad;
           quad.texture = local.texture;
           if (material) quad.shader = material->shaderName();
-          const Color color{base.r * local.color.r, base.g * local.color.g, base.b * local.color.b,
+          const Color& rgb = local.ownColors ? tint : base;
+          const Color color{rgb.r * local.color.r, rgb.g * local.color.g, rgb.b * local.color.b,
                             base.a * local.color.a};
           if (color.a <= 0) continue;
           for (size_t i = 0; i < 4; ++i) {

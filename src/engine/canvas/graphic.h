@@ -32,6 +32,7 @@ struct LocalQuad {
   std::array<Vector2, 4> uv;
   Color color = Color::White();  // multiplies the graphic's colour
   InterfaceTexture texture;
+  bool ownColors = false;  // an icon or colour glyph in a text: the text's colour gives it only its alpha
 };
 
 /// Builds axis-aligned quads.

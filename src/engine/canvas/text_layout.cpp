@@ -270,6 +270,7 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextSettings& se
         const Rect uv = item.sprite->uv();
         AddQuad(result.quads, {pen, baseline + item.descent}, {pen + item.advance, baseline + item.ascent},
                 uv.min(), uv.max(), InterfaceTexture{item.sprite->texturePath()}, item.color);
+        result.quads.back().ownColors = true;
       } else if (item.face) {
         const CachedGlyph& glyph = FontLibrary::Glyph(*item.face, item.glyph);
         if (glyph.page >= 0) {
@@ -278,6 +279,7 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextSettings& se
           InterfaceTexture texture;
           texture.atlasPage = glyph.page;
           AddQuad(result.quads, min, max, glyph.uvMin, glyph.uvMax, texture, item.color);
+          result.quads.back().ownColors = item.face->color;
         }
       }
       pen += item.advance;

@@ -365,27 +365,30 @@ namespace {
 
 class BaseGachaPackDiagnosticsTest : public BaseGachaPackTest {};
 
-TEST_F(BaseGachaPackDiagnosticsTest, BalancingPrintsOneLineOfShares) {
+TEST_F(BaseGachaPackDiagnosticsTest, EachBalancingCommandOfTheMenuPrintsOneLine) {
   Item("Knife", "Common");
   Item("Scout", "Common");
   auto pack = Pack(
       "totalCardsCount: 2\nmoneyCardRngInfos: [{min: 5, max: 5, probability: 1}]\n"
       "gearCardProbability: 1\ngearCardRngInfos: [{rarity: Common, probability: 1}]\n"
+      "characterCardRngInfos: [{rarity: Common, probability: 1}]\n"
       "gearTypeDropRateTables: [{dropRates: [{GearTypeManagerSO: Blades, gearDropRates: [{ItemSO: Knife, "
       "probability: 1}]}]}]\n"
       "characterDropRateTables: [{rarity: Common, dropRates: [{CharacterSO: Scout, probability: 0.25}]}]\n");
-  struct Case {
-    void (BaseGachaPack::*print)();
-    const char* line;
-  };
   // The money card has no rarity module, so only the item cards share the hundred per cent.
-  for (const Case& c : {Case{&BaseGachaPack::PrintGeneratedCards, "GachaItemCard_Knife = 100.00% "},
-                        Case{&BaseGachaPack::PrintAdjustedCharacterDropRateTable, "Scout 25.00 /"},
-                        Case{&BaseGachaPack::PrintAdjustedGearDropRateTable, "Knife 100.00 /"}}) {
+  const std::map<std::string, std::string> lines = {
+      {"Print generated cards 50 Times/Normal", "GachaItemCard_Knife = 100.00% "},
+      {"Print generated cards 50 Times/Character Only", "GachaItemCard_Scout = 100.00% "},
+      {"Print generated cards 50 Times/Gear Only", "GachaItemCard_Knife = 100.00% "},
+      {"Print adjusted drop Rate table/Character", "Scout 25.00 /"},
+      {"Print adjusted drop Rate table/Gear", "Knife 100.00 /"},
+  };
+  ASSERT_EQ(BaseGachaPack::kDiagnosticCommands.size(), lines.size());
+  for (const BaseGachaPack::DiagnosticCommand& command : BaseGachaPack::kDiagnosticCommands) {
     log.clear();
-    (pack.get()->*c.print)();
-    ASSERT_EQ(log.size(), 1u) << c.line;
-    EXPECT_EQ(log[0].message, c.line);
+    (pack.get()->*command.run)();
+    ASSERT_EQ(log.size(), 1u) << command.menuLabel;
+    EXPECT_EQ(log[0].message, lines.at(command.menuLabel));
   }
 }
 

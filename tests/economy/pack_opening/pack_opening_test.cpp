@@ -20,6 +20,7 @@
 #include "economy/items/item_so_helper.h"
 #include "economy/pack_opening/card_controller.h"
 #include "economy/pack_opening/offer_new_bag_ui.h"
+#include "economy/pack_opening/summary_ui.h"
 #include "economy/pack_opening/unpack_event_code.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text.h"
@@ -360,6 +361,67 @@ TEST_F(PackOpeningTest, AnOfferedPackIsGrantedOnlyWhenItsVideoCompletes) {
   EXPECT_EQ(State(), "End");
   EXPECT_EQ(CardCounts(), kept);
   EXPECT_EQ(done.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PackOpeningTest, ASecondOpeningTakesTheStatesOverAndARequestIsGrantedAndShownOnce) {
+  engine::Random::InitState(4);
+  Request({}, Packs({"Classic"}));
+  ASSERT_TRUE(RunUntil("WaitForOpen"));
+
+  // A second opening ends the first one's run, which says it is done and hides; its cards stay granted.
+  engine::SceneObject& second =
+      engine::Instantiate(*engine::Content::FindTemplate("templates/economy/pack_opening"));
+  auto* other = second.GetComponent<OpenPackAnimationSM>();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_FALSE(Child("Unpack").activeSelf());
+  Frames(1);
+
+  const std::map<std::string, int> before = CardCounts();
+  Request({}, Packs({"Great"}));
+  ASSERT_EQ(opening->SubPackInfos().size(), 1u);
+  EXPECT_EQ(opening->SubPackInfos()[0].gachaPack.get(), Pack("Classic"))
+      << "the first opening leaves the request to the second";
+  ASSERT_EQ(other->SubPackInfos().size(), 1u);
+  int granted = 0, itemCards = 0;
+  for (const auto& [name, count] : CardCounts()) granted += count - before.at(name);
+  for (const auto& group : other->SubPackInfos()[0].duplicateGachaCardsGroups) {
+    if (dynamic_cast<GachaSystem::Core::GachaCard_GachaItem*>(group.representativeCard.get()))
+      itemCards += group.cardsAmount;
+  }
+  EXPECT_EQ(granted, itemCards) << "granted once";
+  ASSERT_TRUE(RunUntil("WaitForOpen"));
+  engine::Transform* skip = second.transform().Find("Unpack/Canvas/Skip");
+  ASSERT_NE(skip, nullptr);
+  std::optional<engine::Vector2> at = app::InterfaceCentre(skip->sceneObject());
+  ASSERT_TRUE(at);
+  engine::Input::PointerDown(*at);
+  Frames(1);
+  engine::Input::PointerUp();
+  Frames(1);
+  ASSERT_TRUE(RunUntil("Summary"));
+  EXPECT_EQ(other->CurrentSubPackIndex(), 0);
+
+  // Once the second is gone the first takes the states back, without the pieces it had made twice.
+  engine::Destroy(&second);
+  Frames(1);
+  Request({}, Packs({"Classic"}));
+  EXPECT_EQ(opening->SubPackInfos().size(), 1u);
+  ASSERT_TRUE(RunUntil("WaitForOpen"));
+  EXPECT_EQ(opening->CurrentSubPackIndex(), 0);
+  Frames(1);
+  EXPECT_EQ(root->GetComponentsInChildren<TarnwickGames::UnpackAnimation::SummaryUI>(true).size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<TarnwickGames::UnpackAnimation::OfferNewBagUI>(true).size(), 1u);
+  Tap("Unpack/Canvas/Skip");
+  ASSERT_TRUE(RunUntil("Summary"));
+  Frames(70);
+  TapScreen();
+  EXPECT_EQ(State(), "End");
+  EXPECT_EQ(done.size(), 2u);
+  EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -114,6 +114,18 @@ TEST_F(GraphicsTest, RichTextStylesSpansAndPlacesInlineSprites) {
   });
   EXPECT_TRUE(flag) << "the flag comes from the colour emoji font";
 
+  // The label's colour paints its letters; the coin and the flag keep their own and take its alpha.
+  text.setColor({1, 0.5f, 0, 0.5f});
+  int letters = 0, icons = 0;
+  for (const InterfaceQuad& quad : InterfaceDrawList::Build().at(0).quads) {
+    const Color& color = quad.vertices[0].color;
+    const bool icon = !quad.texture.path.empty() || GlyphAtlas::Page(quad.texture.atlasPage).color;
+    EXPECT_EQ(color, icon ? Color(1, 1, 1, 0.5f) : Color(1, 0.5f, 0, 0.5f));
+    ++(icon ? icons : letters);
+  }
+  EXPECT_EQ(letters, 2);
+  EXPECT_GE(icons, 2);
+
   text.setRichText(false);
   EXPECT_FALSE(std::any_of(text.quads().begin(), text.quads().end(),
                            [](const LocalQuad& q) { return !q.texture.path.empty(); }));
