@@ -76,6 +76,8 @@ TEST_F(PackStrategyTest, TheFirstWinsAndTheRowsAfterARandomGreatOrUltraPackAreSc
       {"a row beyond the three counts as empty", 2, 300, 1, 0, 0, "Classic Box", 301},
       {"a negative counter reads no row", 2, -5, 1, 0, 0, "Classic Box", -4},
       {"a scripted type the collection lacks is drawn at random", 2, 200, 1, 0, -1, "Classic Box", 201},
+      {"a first win's type the collection lacks: drawn at random, the counter kept", 0, 5, 0, -1, 1,
+       "Ultra Box", 5},
   };
   for (const Case& test : cases) {
     arena->setTotalNumOfWonMatches(test.won);

@@ -42,12 +42,13 @@ engine::Ref<GachaPack> RandomPackWithConditionStrategySO::GetRandom(
   for (int i = 0; i < kRowCount; ++i)
     rows[i] = GachaPackTypesToGachaPacks(GetPackTypeArrOfIndex(i), packRngInfo);
 
-  // A scripted slot whose type the collection lacks is drawn at random instead.
+  // A scripted slot whose type the collection lacks is drawn at random instead. The first wins never
+  // move the counter, not even through such a draw.
   if (m_CurrentChosenArena && m_CurrentChosenArena->value()) {
     const int won = m_CurrentChosenArena->value()->totalNumOfWonMatches();
     if (won >= 0 && won < static_cast<int>(rows[0].size())) {
       if (rows[0][static_cast<size_t>(won)]) return rows[0][static_cast<size_t>(won)];
-      return DrawAtRandom(packRngInfo);
+      return RandomPackStrategySO::GetRandom(packRngInfo);
     }
   }
   if (!m_EncodingNumberVariable) return DrawAtRandom(packRngInfo);

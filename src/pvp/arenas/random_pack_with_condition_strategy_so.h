@@ -24,6 +24,11 @@ class RandomPackWithConditionStrategySO : public RandomPackStrategySO {
 
   static constexpr int kRowCount = 3;  // by won matches, after a Great pack, after an Ultra pack
   static constexpr int kRowStride = 100;
+  /// What the rows of types mean, one line each, as the asset's inspector explains them.
+  static constexpr const char* kGachaPackTypeArr2DTooltip =
+      "1. First element is first [n] matches\n"
+      "2. Second element is after received a great box\n"
+      "3. Third element is after received a ultra box";
 
   /// By the pack asset's name: "Classic", else "Great", else Ultra.
   static GachaPackType GetPackType(const GachaPack& gachaPack);

@@ -235,3 +235,35 @@ TEST_F(RoadScreenTest, TheMarkersCountFollowsItsGrowthAndStaysForItsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marker rests where the player's medals reach on the track, which the opening brings to the middle
+// of the viewport: high in a tall section, on the section's foot it would lie below the viewport.
+TEST_F(RoadScreenTest, TheMarkerStandsOnTheTopOfTheCurrentFillInsideTheViewport) {
+  SetMedals(0, 0);
+  Build();
+  struct Case {
+    float highest, current;
+    int section;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{100, 100, 1}, Case{330, 330, 2}, Case{330, 30, 1}}) {
+    SCOPED_TRACE(c.current);
+    SetMedals(c.highest, c.current);
+    Open();
+    for (int frame = 0; frame < 900 && !Group().interactable(); ++frame) Frames(1);
+    Frames(40);
+    ASSERT_EQ(screen->CurrentSectionUI(), &Section(c.section));
+    const engine::Rect fill = Section(c.section).CurrentFill().RectTransform().WorldRect();
+    const engine::Vector3 marker = Pointer().transform().position();
+    EXPECT_NEAR(marker.x, fill.center().x, 0.5f);
+    EXPECT_NEAR(marker.y, fill.yMax(), 0.5f) << "on the fill's top";
+    const engine::Rect viewport = screen->ContentParent().WorldRect();
+    const engine::Rect drawn = dynamic_cast<engine::RectTransform&>(Pointer().transform()).WorldRect();
+    EXPECT_GE(drawn.yMin(), viewport.yMin()) << "inside the viewport";
+    EXPECT_LE(drawn.yMax(), viewport.yMax());
+    Close();
+  }
+}
+
+}  // namespace
