@@ -7,11 +7,11 @@ glTF space: right-handed, +y up, the bag's front faces +z. Every part is rigid o
 Materials: Cloth (the sack, recoloured per pack), Rope (the tie) and Glow (what shines inside).
 """
 
-import json
 import math
 import os
-import struct
 import sys
+
+from skinned_glb import Writer, bone_nodes, cross, glb, normalize, sub
 
 SIDES = 8  # the sack is an octagon in plan
 NECK_Y = 0.74
@@ -38,19 +38,6 @@ BODY_RINGS = [(0.0, 0.26), (0.07, 0.4), (0.3, 0.48), (0.52, 0.43), (0.66, 0.3), 
 def ring(y, r, phase=0.5):
     return [(r * math.sin(2 * math.pi * (k + phase) / SIDES), y, r * math.cos(2 * math.pi * (k + phase) / SIDES))
             for k in range(SIDES)]
-
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
-
-
-def cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def normalize(v):
-    n = math.sqrt(sum(c * c for c in v)) or 1.0
-    return tuple(c / n for c in v)
 
 
 class Mesh:
@@ -108,21 +95,6 @@ def build_mesh():
 
 
 # --- clips -------------------------------------------------------------------------------------
-def quat(pitch, yaw, roll):
-    def axis(ax, deg):
-        h = math.radians(deg) / 2
-        s = math.sin(h)
-        return (ax[0] * s, ax[1] * s, ax[2] * s, math.cos(h))
-
-    def mul(a, b):
-        ax, ay, az, aw = a
-        bx, by, bz, bw = b
-        return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
-                aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
-
-    return mul(axis((0, 1, 0), yaw), mul(axis((1, 0, 0), pitch), axis((0, 0, 1), roll)))
-
-
 def flaps(openness, wobble=0.0):
     """Flap rotations: 0 closed, 1 laid open; positive pitch tilts the front flap outwards."""
     angle = 115 * openness + wobble
@@ -154,105 +126,23 @@ CLIPS = {
 }
 
 
-# --- glTF writer -------------------------------------------------------------------------------
-class Writer:
-    def __init__(self):
-        self.bin = bytearray()
-        self.views = []
-        self.accessors = []
-
-    def add(self, fmt, values, count, kind, component, target=None, minmax=None):
-        while len(self.bin) % 4:
-            self.bin.append(0)
-        offset = len(self.bin)
-        self.bin += struct.pack("<%d%s" % (len(values), fmt), *values)
-        view = {"buffer": 0, "byteOffset": offset, "byteLength": len(self.bin) - offset}
-        if target:
-            view["target"] = target
-        self.views.append(view)
-        accessor = {"bufferView": len(self.views) - 1, "componentType": component, "count": count, "type": kind}
-        if minmax:
-            accessor["min"], accessor["max"] = minmax
-        self.accessors.append(accessor)
-        return len(self.accessors) - 1
-
-
-FLOAT, USHORT, UINT = 5126, 5123, 5125
-ARRAY, ELEMENTS = 34962, 34963
-
-
-def bounds(points):
-    return [[min(p[i] for p in points) for i in range(3)], [max(p[i] for p in points) for i in range(3)]]
-
-
 def build():
     w = Writer()
-    nodes = []
-    for name, parent, head in BONES:
-        parent_head = BONES[BONE_INDEX[parent]][2] if parent else (0.0, 0.0, 0.0)
-        nodes.append({"name": name, "translation": [round(c, 5) for c in sub(head, parent_head)]})
-    for i, (_, parent, _) in enumerate(BONES):
-        if parent:
-            nodes[BONE_INDEX[parent]].setdefault("children", []).append(i)
+    nodes = bone_nodes(BONES, BONE_INDEX)
     mesh_node = len(nodes)
     nodes.append({"name": "Sack", "mesh": 0, "skin": 0})
-
-    flat = lambda rows: [c for row in rows for c in row]
-    primitives = []
-    for m, (material, _) in enumerate(MATERIALS):
-        p = build_mesh()[material]
-        pos = w.add("f", flat(p["pos"]), len(p["pos"]), "VEC3", FLOAT, ARRAY, bounds(p["pos"]))
-        nrm = w.add("f", flat(p["nrm"]), len(p["nrm"]), "VEC3", FLOAT, ARRAY)
-        joints = w.add("H", flat([(j, 0, 0, 0) for j in p["joint"]]), len(p["joint"]), "VEC4", USHORT, ARRAY)
-        weights = w.add("f", flat([(1.0, 0.0, 0.0, 0.0) for _ in p["joint"]]), len(p["joint"]), "VEC4", FLOAT, ARRAY)
-        idx = w.add("I", p["idx"], len(p["idx"]), "SCALAR", UINT, ELEMENTS)
-        primitives.append({"attributes": {"POSITION": pos, "NORMAL": nrm, "JOINTS_0": joints, "WEIGHTS_0": weights},
-                           "indices": idx, "material": m})
-
-    inverse_binds = []
-    for _, _, head in BONES:
-        inverse_binds += [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -head[0], -head[1], -head[2], 1]
-    ibm = w.add("f", inverse_binds, len(BONES), "MAT4", FLOAT)
-
+    primitives = w.primitives(build_mesh(), MATERIALS)
+    ibm = w.inverse_binds(BONES)
     animations = []
     for clip_name, keys in CLIPS.items():
-        times = [t for t, _ in keys]
-        time_acc = w.add("f", times, len(times), "SCALAR", FLOAT, None, [[min(times)], [max(times)]])
-        channels, samplers = [], []
-        bones = sorted({b for _, p in keys for b in p if not b.endswith("~")}, key=lambda b: BONE_INDEX[b])
-        for bone in bones:
-            values = [c for _, p in keys for c in quat(*p.get(bone, (0, 0, 0)))]
-            samplers.append({"input": time_acc, "output": w.add("f", values, len(keys), "VEC4", FLOAT),
-                             "interpolation": "LINEAR"})
-            channels.append({"sampler": len(samplers) - 1, "target": {"node": BONE_INDEX[bone], "path": "rotation"}})
+        clip = w.clip(clip_name, keys, BONE_INDEX, "Body~")
         scales = [c for _, p in keys for c in p.get("Body~", (1, 1, 1))]
-        samplers.append({"input": time_acc, "output": w.add("f", scales, len(keys), "VEC3", FLOAT),
-                         "interpolation": "LINEAR"})
-        channels.append({"sampler": len(samplers) - 1, "target": {"node": BONE_INDEX["Body"], "path": "scale"}})
-        animations.append({"name": clip_name, "channels": channels, "samplers": samplers})
-
-    gltf = {
-        "asset": {"version": "2.0", "generator": "tools/make_bag.py"},
-        "scene": 0,
-        "scenes": [{"name": "Bag", "nodes": [BONE_INDEX["Root"], mesh_node]}],
-        "nodes": nodes,
-        "meshes": [{"name": "Sack", "primitives": primitives}],
-        "materials": [{"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color) + [1.0],
-                                                               "metallicFactor": 0.0, "roughnessFactor": 0.9}}
-                      for name, color in MATERIALS],
-        "skins": [{"name": "Bag", "skeleton": BONE_INDEX["Root"], "joints": list(range(len(BONES))),
-                   "inverseBindMatrices": ibm}],
-        "animations": animations,
-        "accessors": w.accessors,
-        "bufferViews": w.views,
-        "buffers": [{"byteLength": len(w.bin)}],
-    }
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    text += b" " * (-len(text) % 4)
-    binary = bytes(w.bin) + b"\0" * (-len(w.bin) % 4)
-    total = 12 + 8 + len(text) + 8 + len(binary)
-    return (struct.pack("<III", 0x46546C67, 2, total) + struct.pack("<II", len(text), 0x4E4F534A) + text +
-            struct.pack("<II", len(binary), 0x004E4942) + binary)
+        w.channel(clip, scales, len(keys), "VEC3", BONE_INDEX["Body"], "scale")
+        animations.append(clip)
+    return glb(w, "tools/make_bag.py", {"name": "Bag", "nodes": [BONE_INDEX["Root"], mesh_node]}, nodes, "Sack",
+               primitives, MATERIALS,
+               {"name": "Bag", "skeleton": BONE_INDEX["Root"], "joints": list(range(len(BONES))),
+                "inverseBindMatrices": ibm}, animations)
 
 
 def main():

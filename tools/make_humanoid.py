@@ -8,11 +8,11 @@ glTF space: right-handed, +y up, the figure faces +z, so its left side is +x. Ev
 is rigid on one bone (weight 1), which keeps the faceted look when limbs bend.
 """
 
-import json
 import math
 import os
-import struct
 import sys
+
+from skinned_glb import Writer, bone_nodes, cross, glb, normalize, sub
 
 # Bones: name, parent, head position in the figure's space at rest (metres). Rest rotations are identity.
 BONES = [
@@ -98,19 +98,6 @@ VARIANTS = {
 GEAR = ("Gear", (0.15, 0.15, 0.18))
 
 
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
-
-
-def cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def normalize(v):
-    n = math.sqrt(sum(c * c for c in v)) or 1.0
-    return tuple(c / n for c in v)
-
-
 def part_faces(part):
     """Six quads, corners counter-clockwise seen from outside (glTF's front faces)."""
     _, _, (a0, a1, b0, b1, y0), (c0, c1, d0, d1, y1) = part
@@ -146,21 +133,6 @@ def build_primitives(parts):
 # A pose names bones with (pitch, yaw, roll) in degrees: pitch > 0 swings a hanging limb backward and
 # leans the spine forward; roll > 0 lifts a left limb outward. "Hips@" gives the hips' height and
 # forward offset. "L"/"R" prefixes in a pose are expanded: "UpperArm" with side-aware roll and yaw.
-
-
-def quat(pitch, yaw, roll):
-    def axis(ax, deg):
-        h = math.radians(deg) / 2
-        s = math.sin(h)
-        return (ax[0] * s, ax[1] * s, ax[2] * s, math.cos(h))
-
-    def mul(a, b):
-        ax, ay, az, aw = a
-        bx, by, bz, bw = b
-        return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
-                aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
-
-    return mul(axis((0, 1, 0), yaw), mul(axis((1, 0, 0), pitch), axis((0, 0, 1), roll)))
 
 
 def pose(**bones):
@@ -302,115 +274,29 @@ CLIPS = {
 }
 
 
-# --- glTF writer -------------------------------------------------------------------------------
-class Writer:
-    def __init__(self):
-        self.bin = bytearray()
-        self.views = []
-        self.accessors = []
-
-    def add(self, fmt, values, count, kind, component, target=None, minmax=None):
-        while len(self.bin) % 4:
-            self.bin.append(0)
-        offset = len(self.bin)
-        self.bin += struct.pack("<%d%s" % (len(values), fmt), *values)
-        view = {"buffer": 0, "byteOffset": offset, "byteLength": len(self.bin) - offset}
-        if target:
-            view["target"] = target
-        self.views.append(view)
-        accessor = {"bufferView": len(self.views) - 1, "componentType": component, "count": count, "type": kind}
-        if minmax:
-            accessor["min"], accessor["max"] = minmax
-        self.accessors.append(accessor)
-        return len(self.accessors) - 1
-
-
-FLOAT, USHORT, UINT = 5126, 5123, 5125
-ARRAY, ELEMENTS = 34962, 34963
-
-
-def bounds(points):
-    return [[min(p[i] for p in points) for i in range(3)], [max(p[i] for p in points) for i in range(3)]]
-
-
 def build(parts=PARTS, materials=MATERIALS):
     w = Writer()
-    nodes = []
-    for name, parent, head in BONES:
-        parent_head = BONES[BONE_INDEX[parent]][2] if parent else (0.0, 0.0, 0.0)
-        nodes.append({"name": name, "translation": [round(c, 5) for c in sub(head, parent_head)]})
-    for i, (_, parent, _) in enumerate(BONES):
-        if parent:
-            nodes[BONE_INDEX[parent]].setdefault("children", []).append(i)
+    nodes = bone_nodes(BONES, BONE_INDEX)
     root = len(nodes)
     nodes.append({"name": "Humanoid", "children": [BONE_INDEX["Hips"]]})
     body = len(nodes)
     nodes.append({"name": "Body", "mesh": 0, "skin": 0})
-
-    primitives = []
-    prims = build_primitives(parts)
-    for m, (material, _) in enumerate(materials):
-        p = prims.get(material)
-        if not p:
-            continue
-        flat = lambda rows: [c for row in rows for c in row]
-        pos = w.add("f", flat(p["pos"]), len(p["pos"]), "VEC3", FLOAT, ARRAY, bounds(p["pos"]))
-        nrm = w.add("f", flat(p["nrm"]), len(p["nrm"]), "VEC3", FLOAT, ARRAY)
-        joints = w.add("H", flat([(j, 0, 0, 0) for j in p["joint"]]), len(p["joint"]), "VEC4", USHORT, ARRAY)
-        weights = w.add("f", flat([(1.0, 0.0, 0.0, 0.0) for _ in p["joint"]]), len(p["joint"]), "VEC4", FLOAT,
-                        ARRAY)
-        idx = w.add("I", p["idx"], len(p["idx"]), "SCALAR", UINT, ELEMENTS)
-        primitives.append({"attributes": {"POSITION": pos, "NORMAL": nrm, "JOINTS_0": joints, "WEIGHTS_0": weights},
-                           "indices": idx, "material": m})
-
-    inverse_binds = []
-    for _, _, head in BONES:  # rest rotations are identity: the inverse bind is a translation
-        inverse_binds += [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -head[0], -head[1], -head[2], 1]
-    ibm = w.add("f", inverse_binds, len(BONES), "MAT4", FLOAT)
-
+    primitives = w.primitives(build_primitives(parts), materials)
+    ibm = w.inverse_binds(BONES)
     animations = []
     for clip_name, keys in CLIPS.items():
-        times = [t for t, _ in keys]
-        time_acc = w.add("f", times, len(times), "SCALAR", FLOAT, None, [[min(times)], [max(times)]])
-        channels, samplers = [], []
-        animated = sorted({b for _, p in keys for b in p if b != "Hips@"}, key=lambda b: BONE_INDEX[b])
-        for bone in animated:
-            values = [c for _, p in keys for c in quat(*p.get(bone, (0, 0, 0)))]
-            samplers.append({"input": time_acc, "output": w.add("f", values, len(keys), "VEC4", FLOAT),
-                             "interpolation": "LINEAR"})
-            channels.append({"sampler": len(samplers) - 1, "target": {"node": BONE_INDEX[bone], "path": "rotation"}})
+        clip = w.clip(clip_name, keys, BONE_INDEX, "Hips@")
         if any("Hips@" in p for _, p in keys):
             values = []
             for _, p in keys:
                 height, forward = p.get("Hips@", (0.95, 0.0))
                 values += [0.0, height, forward]
-            samplers.append({"input": time_acc, "output": w.add("f", values, len(keys), "VEC3", FLOAT),
-                             "interpolation": "LINEAR"})
-            channels.append({"sampler": len(samplers) - 1, "target": {"node": BONE_INDEX["Hips"], "path": "translation"}})
-        animations.append({"name": clip_name, "channels": channels, "samplers": samplers})
-
-    gltf = {
-        "asset": {"version": "2.0", "generator": "tools/make_humanoid.py"},
-        "scene": 0,
-        "scenes": [{"name": "Humanoid", "nodes": [root, body]}],
-        "nodes": nodes,
-        "meshes": [{"name": "Body", "primitives": primitives}],
-        "materials": [{"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color) + [1.0],
-                                                               "metallicFactor": 0.0, "roughnessFactor": 0.9}}
-                      for name, color in materials],
-        "skins": [{"name": "Humanoid", "skeleton": BONE_INDEX["Hips"], "joints": list(range(len(BONES))),
-                   "inverseBindMatrices": ibm}],
-        "animations": animations,
-        "accessors": w.accessors,
-        "bufferViews": w.views,
-        "buffers": [{"byteLength": len(w.bin)}],
-    }
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    text += b" " * (-len(text) % 4)
-    binary = bytes(w.bin) + b"\0" * (-len(w.bin) % 4)
-    total = 12 + 8 + len(text) + 8 + len(binary)
-    return (struct.pack("<III", 0x46546C67, 2, total) + struct.pack("<II", len(text), 0x4E4F534A) + text +
-            struct.pack("<II", len(binary), 0x004E4942) + binary)
+            w.channel(clip, values, len(keys), "VEC3", BONE_INDEX["Hips"], "translation")
+        animations.append(clip)
+    return glb(w, "tools/make_humanoid.py", {"name": "Humanoid", "nodes": [root, body]}, nodes, "Body", primitives,
+               materials,
+               {"name": "Humanoid", "skeleton": BONE_INDEX["Hips"], "joints": list(range(len(BONES))),
+                "inverseBindMatrices": ibm}, animations)
 
 
 def main():

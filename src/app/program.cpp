@@ -175,7 +175,6 @@ int RunGame(const Options& options, RunState& state, std::istream& in, std::ostr
   state.lock = LockDataFolder(options);
   const std::filesystem::path dataFolder = std::filesystem::absolute(options.dataDir);
   engine::SetPersistentDataFolder(dataFolder);
-  if (!options.settingsFile.empty()) engine::SetConfigFolder(options.settingsFile.parent_path());
   engine::Application::SetPersistentDataPath(dataFolder.string());
   engine::PlayerPrefs::Use(OpenPreferences(dataFolder / kPreferencesFile));
 

@@ -15,7 +15,6 @@ void WorldTest::SetUp() {
   m_Folders = std::make_unique<engine::testing::TempFolder>();
   std::filesystem::create_directories(*m_Folders / "data");
   engine::SetPersistentDataFolder(*m_Folders / "data");
-  engine::SetConfigFolder(*m_Folders / "config");
   engine::Application::SetPersistentDataPath((*m_Folders / "data").string());
   engine::Log::SetEchoToStandardError(false);
   engine::Log::ResetErrorCount();

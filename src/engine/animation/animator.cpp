@@ -144,10 +144,6 @@ void Animator::ResetTrigger(std::string_view name) {
     m_Values[size_t(index)] = 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-  return m_Graph && m_Graph->FindParameter(name) >= 0;
-}
-
 // --- layers and states ---
 
 int Animator::GetLayerIndex(std::string_view name) const {
@@ -198,19 +194,9 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   m_PoseDirty = true;
 }
 
-void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
-  int stateIndex = -1;
-  int l = ResolveLayer(state, layer, stateIndex);
-  if (l >= 0) BeginTransition(l, stateIndex, seconds, normalizedTime);
-}
-
 std::string_view Animator::GetCurrentStateName(int layer) const {
   if (layer < 0 || layer >= layerCount() || m_Layers[size_t(layer)].state < 0) return {};
   return m_Graph->layers[size_t(layer)].states[size_t(m_Layers[size_t(layer)].state)].name;
-}
-
-float Animator::GetCurrentNormalizedTime(int layer) const {
-  return layer >= 0 && layer < layerCount() ? m_Layers[size_t(layer)].time : 0.0f;
 }
 
 bool Animator::IsInTransition(int layer) const {

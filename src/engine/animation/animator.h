@@ -43,7 +43,6 @@ class Animator : public Component {
   /// Stays set until a transition uses it or it is reset.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
-  bool HasParameter(std::string_view name) const;
 
   // Layers: 0 is the base layer, whose weight always counts as 1.
   int layerCount() const { return int(m_Layers.size()); }
@@ -53,10 +52,7 @@ class Animator : public Component {
 
   /// Jumps to a state; `layer` -1 is the first layer that has a state of that name.
   void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
-  /// Fades from the current state into another over `seconds`.
-  void CrossFade(std::string_view state, float seconds, int layer = -1, float normalizedTime = 0);
   std::string_view GetCurrentStateName(int layer) const;
-  float GetCurrentNormalizedTime(int layer) const;
   bool IsInTransition(int layer) const;
 
   /// The bone's object, posed for this frame; null when the figure has no such bone.

@@ -51,17 +51,6 @@ int Model::FindNode(std::string_view name) const {
   return -1;
 }
 
-Matrix4 Model::RestMatrix(int node) const {
-  Matrix4 matrix(1.0f);
-  for (int at = node; at >= 0; at = nodes[size_t(at)].parent) {
-    const ModelNode& n = nodes[size_t(at)];
-    Matrix4 local = glm::translate(Matrix4(1.0f), n.position) * glm::mat4_cast(n.rotation) *
-                    glm::scale(Matrix4(1.0f), n.scale);
-    matrix = local * matrix;
-  }
-  return matrix;
-}
-
 std::shared_ptr<const Model> Models::Load(std::string_view path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;

@@ -85,8 +85,6 @@ class Model {
 
   const AnimationClip* FindClip(std::string_view name) const;
   int FindNode(std::string_view name) const;
-  /// The node's rest matrix in the model's space.
-  Matrix4 RestMatrix(int node) const;
 };
 
 class Models {

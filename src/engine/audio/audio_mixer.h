@@ -32,7 +32,6 @@ class AudioMixerGroup : public DataAsset {
   float volume() const { return m_CurrentVolume; }
   void setVolume(float decibels);
   const Ref<AudioMixerGroup>& parent() const { return m_Parent; }
-  void setParent(Ref<AudioMixerGroup> parent) { m_Parent = parent; }
   /// This group's gain times its parents'.
   float EffectiveGain() const;
 

@@ -66,7 +66,6 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 
 void AudioSource::Stop() { Voices::Stop(*this); }
 void AudioSource::Pause() { Voices::SetPaused(*this, true); }
-void AudioSource::UnPause() { Voices::SetPaused(*this, false); }
 bool AudioSource::isPlaying() const { return Voices::IsPlaying(*this); }
 float AudioSource::time() const { return Voices::MainTime(*this); }
 

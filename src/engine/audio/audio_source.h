@@ -32,7 +32,6 @@ class AudioSource : public Component {
   /// Stops the clip and every one-shot.
   void Stop();
   void Pause();
-  void UnPause();
   /// Whether the clip or a one-shot plays and is not paused. A paused listener does not change it.
   bool isPlaying() const;
   /// Seconds into the main clip.

@@ -37,11 +37,6 @@ void LayoutGroup::setPadding(const RectOffset& padding) {
   SetDirty();
 }
 
-void LayoutGroup::setChildAlignment(TextAnchor alignment) {
-  m_ChildAlignment = alignment;
-  SetDirty();
-}
-
 void LayoutGroup::SetDirty() {
   if (RectTransform* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
@@ -145,7 +140,6 @@ GROUP_SETTER(bool, setChildForceExpandWidth, m_ChildForceExpandWidth)
 GROUP_SETTER(bool, setChildForceExpandHeight, m_ChildForceExpandHeight)
 GROUP_SETTER(bool, setChildControlWidth, m_ChildControlWidth)
 GROUP_SETTER(bool, setChildControlHeight, m_ChildControlHeight)
-GROUP_SETTER(bool, setReverseArrangement, m_ReverseArrangement)
 #undef GROUP_SETTER
 
 void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -292,20 +286,8 @@ void GridLayoutGroup::setSpacing(const Vector2& spacing) {
   m_Spacing = spacing;
   SetDirty();
 }
-void GridLayoutGroup::setStartCorner(GridCorner corner) {
-  m_StartCorner = corner;
-  SetDirty();
-}
-void GridLayoutGroup::setStartAxis(GridAxis axis) {
-  m_StartAxis = axis;
-  SetDirty();
-}
 void GridLayoutGroup::setConstraint(GridConstraint constraint) {
   m_Constraint = constraint;
-  SetDirty();
-}
-void GridLayoutGroup::setConstraintCount(int count) {
-  m_ConstraintCount = std::max(1, count);
   SetDirty();
 }
 
@@ -413,11 +395,6 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 void ContentSizeFitter::Serialize(Archive& archive) {
   archive.Field("m_HorizontalFit", m_HorizontalFit);
   archive.Field("m_VerticalFit", m_VerticalFit);
-}
-
-void ContentSizeFitter::setHorizontalFit(FitMode mode) {
-  m_HorizontalFit = mode;
-  SetDirty();
 }
 
 void ContentSizeFitter::setVerticalFit(FitMode mode) {

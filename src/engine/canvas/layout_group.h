@@ -28,8 +28,6 @@ class LayoutGroup : public Component, public LayoutSource, public LayoutControll
 
   const RectOffset& padding() const { return m_Padding; }
   void setPadding(const RectOffset& padding);
-  TextAnchor childAlignment() const { return m_ChildAlignment; }
-  void setChildAlignment(TextAnchor alignment);
 
   void CalculateLayoutInputHorizontal() override;
   float minWidth() const override { return m_TotalMin.x; }
@@ -73,18 +71,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   float spacing() const { return m_Spacing; }
   void setSpacing(float spacing);
-  bool childForceExpandWidth() const { return m_ChildForceExpandWidth; }
   void setChildForceExpandWidth(bool value);
-  bool childForceExpandHeight() const { return m_ChildForceExpandHeight; }
   void setChildForceExpandHeight(bool value);
-  bool childControlWidth() const { return m_ChildControlWidth; }
   void setChildControlWidth(bool value);
-  bool childControlHeight() const { return m_ChildControlHeight; }
   void setChildControlHeight(bool value);
-  bool childScaleWidth() const { return m_ChildScaleWidth; }
-  bool childScaleHeight() const { return m_ChildScaleHeight; }
-  bool reverseArrangement() const { return m_ReverseArrangement; }
-  void setReverseArrangement(bool value);
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
@@ -129,14 +119,8 @@ class GridLayoutGroup : public LayoutGroup {
   void setCellSize(const Vector2& size);
   const Vector2& spacing() const { return m_Spacing; }
   void setSpacing(const Vector2& spacing);
-  GridCorner startCorner() const { return m_StartCorner; }
-  void setStartCorner(GridCorner corner);
-  GridAxis startAxis() const { return m_StartAxis; }
-  void setStartAxis(GridAxis axis);
   GridConstraint constraint() const { return m_Constraint; }
   void setConstraint(GridConstraint constraint);
-  int constraintCount() const { return m_ConstraintCount; }
-  void setConstraintCount(int count);
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
@@ -161,9 +145,6 @@ class ContentSizeFitter : public Component, public LayoutController {
  public:
   void Serialize(Archive& archive) override;
 
-  FitMode horizontalFit() const { return m_HorizontalFit; }
-  void setHorizontalFit(FitMode mode);
-  FitMode verticalFit() const { return m_VerticalFit; }
   void setVerticalFit(FitMode mode);
 
   void SetLayoutHorizontal() override { Fit(0); }

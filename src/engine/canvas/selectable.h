@@ -60,12 +60,8 @@ class Selectable : public Component,
   /// Its own flag, and every canvas group above allows interaction.
   bool IsInteractable() const;
   SelectableTransition transition() const { return m_Transition; }
-  void setTransition(SelectableTransition transition) { m_Transition = transition; }
   const ColorBlock& colors() const { return m_Colors; }
   void setColors(const ColorBlock& colors);
-  const SpriteState& spriteState() const { return m_SpriteState; }
-  void setSpriteState(const SpriteState& state) { m_SpriteState = state; }
-  const AnimationTriggers& animationTriggers() const { return m_AnimationTriggers; }
   Graphic* targetGraphic() const;
   void setTargetGraphic(Graphic* graphic);
   /// The target graphic when it is an image.
@@ -91,8 +87,6 @@ class Selectable : public Component,
   /// Shows a state: the colour tint, the sprite or the animation trigger.
   virtual void DoStateTransition(SelectionState state, bool instant);
   void EvaluateAndTransition(bool instant = false);
-  bool isPointerInside() const { return m_PointerInside; }
-  bool isPointerDown() const { return m_PointerDown; }
 
  private:
   bool m_Interactable = true;

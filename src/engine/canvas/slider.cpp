@@ -187,12 +187,6 @@ void Scrollbar::setSize(float size) {
   UpdateVisuals();
 }
 
-void Scrollbar::setNumberOfSteps(int steps) {
-  m_NumberOfSteps = std::max(steps, 0);
-  Set(m_Value, true);
-  UpdateVisuals();
-}
-
 void Scrollbar::setDirection(ScrollbarDirection direction) {
   m_Direction = direction;
   UpdateVisuals();

@@ -25,7 +25,6 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   void setMinValue(float value);
   float maxValue() const { return m_MaxValue; }
   void setMaxValue(float value);
-  bool wholeNumbers() const { return m_WholeNumbers; }
   void setWholeNumbers(bool value);
   SliderDirection direction() const { return m_Direction; }
   void setDirection(SliderDirection direction);
@@ -72,9 +71,6 @@ class Scrollbar : public Selectable,
   /// The handle's length as a fraction of the track.
   float size() const { return m_Size; }
   void setSize(float size);
-  /// Steps the value snaps to; 0 or 1 for none.
-  int numberOfSteps() const { return m_NumberOfSteps; }
-  void setNumberOfSteps(int steps);
   ScrollbarDirection direction() const { return m_Direction; }
   void setDirection(ScrollbarDirection direction);
   RectTransform* handleRect() const;
@@ -95,8 +91,8 @@ class Scrollbar : public Selectable,
   ScrollbarDirection m_Direction = ScrollbarDirection::LeftToRight;
   float m_Value = 0;
   float m_Size = 0.2f;
-  int m_NumberOfSteps = 0;
-  Vector2 m_Offset{0, 0};  // where in the handle the drag took hold
+  int m_NumberOfSteps = 0;  // steps the value snaps to; 0 or 1 for none
+  Vector2 m_Offset{0, 0};   // where in the handle the drag took hold
 };
 
 }  // namespace engine

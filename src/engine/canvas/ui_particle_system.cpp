@@ -39,19 +39,9 @@ void UIParticleSystem::OnEnable() {
   m_Awoken = true;
 }
 
-float UIParticleSystem::NextRandom() {
-  // xorshift32, as the 3D systems: each system keeps its own sequence, so a run repeats.
-  m_Random ^= m_Random << 13;
-  m_Random ^= m_Random >> 17;
-  m_Random ^= m_Random << 5;
-  return float(m_Random >> 8) / float(1u << 24);
-}
-
 void UIParticleSystem::Play() {
   if (!m_Playing || !m_Emitting) {
-    m_Time = 0;
-    m_EmitDebt = 0;
-    m_BurstDone.assign(m_Bursts.size(), false);
+    m_Emission.Restart(m_Bursts.size());
   }
   m_Playing = true;
   m_Emitting = true;
@@ -74,17 +64,17 @@ void UIParticleSystem::Emit(int count) {
 }
 
 void UIParticleSystem::Spawn() {
-  const float angle = NextRandom() * 2 * std::numbers::pi_v<float>;
+  const float angle = NextParticleRandom(m_Random) * 2 * std::numbers::pi_v<float>;
   const Vector2 direction(std::cos(angle), std::sin(angle));
   Particle particle;
-  particle.position = direction * (m_ShapeRadius * std::sqrt(NextRandom()));
-  particle.velocity = direction * (m_StartSpeed * (0.5f + 0.5f * NextRandom()));
+  particle.position = direction * (m_ShapeRadius * std::sqrt(NextParticleRandom(m_Random)));
+  particle.velocity = direction * (m_StartSpeed * (0.5f + 0.5f * NextParticleRandom(m_Random)));
   if (m_SimulationSpace == ParticleSystemSimulationSpace::World) {
     const Vector3 world = transform().TransformPoint(Vector3(particle.position, 0));
     particle.position = Vector2(world);
   }
   particle.age = 0;
-  particle.lifetime = std::max(m_StartLifetime * (0.75f + 0.25f * NextRandom()), 1e-3f);
+  particle.lifetime = std::max(m_StartLifetime * (0.75f + 0.25f * NextParticleRandom(m_Random)), 1e-3f);
   particle.size = m_StartSize;
   particle.color = m_StartColor;
   m_Particles.push_back(particle);
@@ -101,27 +91,9 @@ void UIParticleSystem::Simulate(float deltaTime) {
   }
   std::erase_if(m_Particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (m_Emitting) {
-    m_Time += deltaTime;
-    if (m_BurstDone.size() != m_Bursts.size()) m_BurstDone.assign(m_Bursts.size(), false);
-    for (size_t i = 0; i < m_Bursts.size(); ++i) {
-      if (!m_BurstDone[i] && m_Time >= m_Bursts[i].time) {
-        m_BurstDone[i] = true;
-        for (int k = 0; k < m_Bursts[i].count && int(m_Particles.size()) < m_MaxParticles; ++k) Spawn();
-      }
-    }
-    m_EmitDebt += m_RateOverTime * deltaTime;
-    while (m_EmitDebt >= 1) {
-      m_EmitDebt -= 1;
-      if (int(m_Particles.size()) < m_MaxParticles) Spawn();
-    }
-    if (m_Time >= m_Duration) {
-      if (m_Looping) {
-        m_Time = std::fmod(m_Time, std::max(m_Duration, 1e-3f));
-        m_BurstDone.assign(m_Bursts.size(), false);
-      } else {
-        m_Emitting = false;
-      }
-    }
+    const auto step = m_Emission.Advance(deltaTime, {m_Duration, m_Looping, m_RateOverTime, m_Bursts});
+    for (int i = 0; i < step.spawn && int(m_Particles.size()) < m_MaxParticles; ++i) Spawn();
+    if (step.ended) m_Emitting = false;
   }
   if (!m_Emitting && m_Particles.empty()) m_Playing = false;
   SetVerticesDirty();

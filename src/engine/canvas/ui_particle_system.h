@@ -45,7 +45,6 @@ class UIParticleSystem : public Graphic {
     float age, lifetime, size;
     Color color;
   };
-  float NextRandom();  // 0..1
   void Spawn();
 
   Ref<Sprite> m_Sprite;  // none: plain squares
@@ -67,8 +66,7 @@ class UIParticleSystem : public Graphic {
   uint32_t m_RandomSeed = 20260131;
 
   std::vector<Particle> m_Particles;
-  std::vector<bool> m_BurstDone;
-  float m_Time = 0, m_EmitDebt = 0;
+  ParticleEmission m_Emission;
   bool m_Playing = false, m_Emitting = false, m_Awoken = false;
   uint32_t m_Random = 0;
 };

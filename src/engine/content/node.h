@@ -54,7 +54,6 @@ class Node {
   bool IsSequence() const { return m_Kind == Kind::Sequence; }
   bool IsMapping() const { return m_Kind == Kind::Mapping; }
   const SourceLocation& location() const { return m_Location; }
-  void setLocation(SourceLocation location) { m_Location = std::move(location); }
 
   /// The text of a scalar. A quoted scalar is always a string, never a number or a bool.
   const std::string& scalar() const;

@@ -31,11 +31,6 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
   return AnimationCurve({{t0, value, 0, 0}, {t1, value, 0, 0}});
 }
 
-void AnimationCurve::AddKey(Keyframe key) {
-  m_Keys.push_back(key);
-  Sort();
-}
-
 void AnimationCurve::Sort() {
   std::stable_sort(m_Keys.begin(), m_Keys.end(),
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });

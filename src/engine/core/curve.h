@@ -29,7 +29,6 @@ class AnimationCurve {
   float Evaluate(float time) const;
   const std::vector<Keyframe>& keys() const { return m_Keys; }
   size_t length() const { return m_Keys.size(); }
-  void AddKey(Keyframe key);
   void Serialize(Archive& archive);
   friend bool operator==(const AnimationCurve& a, const AnimationCurve& b) { return &a == &b; }
 

@@ -110,7 +110,6 @@ void ObjectTable::Clear() {
 void Destroy(Object* object, bool immediately) {
   if (object) Destruction::Request(object, immediately);
 }
-void DestroyImmediate(Object* object) { Destroy(object, true); }
 void FlushDestruction() { Destruction::Flush(); }
 
 bool Destruction::HasPending() { return !Pending().empty(); }

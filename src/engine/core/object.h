@@ -69,7 +69,6 @@ class Object {
 /// Destroys an object at the end of the frame (or at once). Scene objects take their children and
 /// components with them; data assets made at run time are freed with their last holder.
 void Destroy(Object* object, bool immediately = false);
-void DestroyImmediate(Object* object);
 
 /// Runs the pending destruction batch: every hook of the batch first, then the handles go stale, then
 /// memory is freed. The frame loop calls it at the end of the frame.

@@ -78,8 +78,6 @@ void Scenes::LoadedScenes(std::vector<Scene*>& out) {
   if (s_Kept) out.push_back(s_Kept.get());
 }
 
-size_t Scenes::sceneCount() { return s_Scenes.size(); }
-
 void Scenes::DontDestroyOnLoad(SceneObject& object) {
   Transform& root = object.transform().root();
   SceneObject& top = root.sceneObject();

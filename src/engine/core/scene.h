@@ -80,7 +80,6 @@ class Scenes {
   static std::vector<Scene*> LoadedScenes();  // the kept-objects scene last
   /// The same into the caller's list, which keeps its storage.
   static void LoadedScenes(std::vector<Scene*>& out);
-  static size_t sceneCount();
   static Scene& KeptObjectsScene();
   /// A plain empty scene, for tests and tools.
   static Scene& CreateScene(std::string name);

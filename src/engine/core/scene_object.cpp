@@ -211,13 +211,4 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
   return found;
 }
 
-std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
-  std::vector<SceneObject*> found;
-  ForEach(false, [&](SceneObject& object) {
-    if (object.m_Tag == tag) found.push_back(&object);
-    return true;
-  });
-  return found;
-}
-
 }  // namespace engine

@@ -85,7 +85,6 @@ class SceneObject : public Object, public Destructible {
   // Searches over every loaded scene; objects awaiting destruction are skipped.
   static SceneObject* Find(std::string_view nameOrPath);
   static SceneObject* FindWithTag(std::string_view tag);
-  static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
   template <typename T>
   static T* FindObjectOfType(bool includeInactive = false);
   template <typename T>

@@ -14,7 +14,6 @@ class Time {
   static float fixedDeltaTime() { return kPhysicsStep; }
   static double time() { return s_Time; }  // scaled seconds since the start
   static double unscaledTime() { return s_UnscaledTime; }
-  static double realtimeSinceStartup() { return s_UnscaledTime; }
   static float timeScale() { return s_TimeScale; }
   static void setTimeScale(float scale);
   static int64_t frameCount() { return s_FrameCount; }

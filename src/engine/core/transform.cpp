@@ -183,9 +183,6 @@ Vector3 Transform::TransformDirection(const Vector3& direction) const { return r
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
   return glm::inverse(rotation()) * direction;
 }
-Vector3 Transform::TransformVector(const Vector3& vector) const {
-  return Vector3(localToWorldMatrix() * Vector4(vector, 0));
-}
 
 void Transform::Translate(const Vector3& translation, bool inWorldSpace) {
   setPosition(position() + (inWorldSpace ? translation : TransformDirection(translation)));
@@ -198,17 +195,6 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
   } else {
     setLocalRotation(m_LocalRotation * delta);
   }
-}
-
-void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
-  if (!Finite(axis) || glm::dot(axis, axis) < 1e-12f) return;
-  const Quaternion delta = glm::angleAxis(degrees / kDegrees, glm::normalize(axis));
-  setPosition(point + delta * (position() - point));
-  setRotation(delta * rotation());
-}
-
-void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
-  setRotation(LookRotation(worldPosition - position(), worldUp));
 }
 
 void Transform::DetachFromParent() {
@@ -261,18 +247,6 @@ Transform& Transform::root() {
 Transform& Transform::GetChild(size_t index) const {
   if (index >= m_Children.size()) throw std::out_of_range("child index out of range");
   return *m_Children[index];
-}
-
-size_t Transform::GetSiblingIndex() const {
-  const std::vector<Transform*>* siblings = nullptr;
-  if (m_Parent) {
-    siblings = &m_Parent->m_Children;
-    return size_t(std::find(siblings->begin(), siblings->end(), this) - siblings->begin());
-  }
-  const Scene* scene = sceneObject().scene();
-  if (!scene) return 0;
-  const auto& roots = scene->rootObjects();
-  return size_t(std::find(roots.begin(), roots.end(), &sceneObject()) - roots.begin());
 }
 
 void Transform::SetSiblingIndex(size_t index) {

@@ -45,12 +45,9 @@ class Transform : public Component {
   Vector3 InverseTransformPoint(const Vector3& point) const;
   Vector3 TransformDirection(const Vector3& direction) const;
   Vector3 InverseTransformDirection(const Vector3& direction) const;
-  Vector3 TransformVector(const Vector3& vector) const;
 
   void Translate(const Vector3& translation, bool inWorldSpace = false);
   void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
-  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
-  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = {0, 1, 0});
 
   // Hierarchy.
   Transform* parent() const { return m_Parent; }
@@ -59,7 +56,6 @@ class Transform : public Component {
   size_t childCount() const { return m_Children.size(); }
   Transform& GetChild(size_t index) const;  // throws std::out_of_range
   const std::vector<Transform*>& children() const { return m_Children; }
-  size_t GetSiblingIndex() const;
   void SetSiblingIndex(size_t index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();

@@ -205,12 +205,6 @@ std::vector<const TypeInfo*> TypeRegistry::AllTypes() {
   return all;
 }
 
-std::vector<const EnumInfo*> TypeRegistry::AllEnums() {
-  std::vector<const EnumInfo*> all;
-  for (const EnumInfo& info : T().enums) all.push_back(&info);
-  return all;
-}
-
 std::vector<std::pair<std::string, int64_t>> TypeRegistry::ParseEnumDeclaration(
     std::string_view declaration) {
   std::vector<std::pair<std::string, int64_t>> members;

@@ -131,7 +131,6 @@ class TypeRegistry {
   static void Method(TypeInfo& type, std::string name, R (T::*method)(A...));
 
   static std::vector<const TypeInfo*> AllTypes();
-  static std::vector<const EnumInfo*> AllEnums();
 
   // The machinery of the templates above.
   static TypeInfo& Add(TypeInfo info);

@@ -35,7 +35,6 @@ bool s_HookedDirty = false;
 std::vector<ObjectHandle> s_StartQueue;
 uint64_t s_CreationIndex = 0;
 float s_PhysicsAccumulator = 0;
-bool s_InFrame = false;
 
 void RunStage(Stage stage) {
   // Steps added while a stage runs join from the next frame.
@@ -108,10 +107,6 @@ int World::AddStage(Stage stage, std::string name, std::function<void()> step) {
   return s_NextStageId++;
 }
 
-void World::RemoveStage(int id) {
-  std::erase_if(s_Stages, [id](const StageStep& s) { return s.id == id; });
-}
-
 void World::Track(Component& component) {
   const int order = component.executionOrder();
   const uint64_t index = component.m_CreationIndex;
@@ -134,10 +129,8 @@ void World::Untrack(Component& component) {
 
 void World::ScheduleStart(Component& component) { s_StartQueue.push_back(component.handle()); }
 uint64_t World::NextCreationIndex() { return ++s_CreationIndex; }
-bool World::inFrame() { return s_InFrame; }
 
 void World::Frame(float seconds) {
-  s_InFrame = true;
   Time::BeginFrame(seconds);
   Input::BeginFrame();
   Scenes::Update();
@@ -171,7 +164,6 @@ void World::Frame(float seconds) {
   RunStage(Stage::EndOfFrame);
   FlushDestruction();
   FrameHooks::Compact();
-  s_InFrame = false;
 }
 
 void World::RunFrames(int count) {

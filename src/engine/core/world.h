@@ -25,9 +25,8 @@ enum class Stage {
 
 class World {
  public:
-  /// Adds a subsystem's step; the returned id removes it. Steps of one stage run in the order added.
+  /// Adds a subsystem's step and returns its id, never 0. Steps of one stage run in the order added.
   static int AddStage(Stage stage, std::string name, std::function<void()> step);
-  static void RemoveStage(int id);
 
   /// Runs one frame of `seconds` of unscaled time.
   static void Frame(float seconds);
@@ -43,7 +42,6 @@ class World {
   static void Untrack(Component& component);
   static void ScheduleStart(Component& component);
   static uint64_t NextCreationIndex();
-  static bool inFrame();
 };
 
 }  // namespace engine

@@ -89,9 +89,6 @@ TimeSpan TimeSpan::FromDays(double days) { return SpanFrom(days, TicksPerDay); }
 TimeSpan TimeSpan::FromHours(double hours) { return SpanFrom(hours, TicksPerHour); }
 TimeSpan TimeSpan::FromMinutes(double minutes) { return SpanFrom(minutes, TicksPerMinute); }
 TimeSpan TimeSpan::FromSeconds(double seconds) { return SpanFrom(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-  return SpanFrom(milliseconds, TicksPerMillisecond);
-}
 
 TimeSpan TimeSpan::operator-() const {
   if (m_Ticks == std::numeric_limits<int64_t>::min()) throw std::out_of_range("time span negation overflows");
@@ -197,11 +194,6 @@ int DateTime::Day() const { return CivilOf(m_Ticks).day; }
 engine::DayOfWeek DateTime::DayOfWeek() const {
   // 0001-01-01 was a Monday.
   return static_cast<engine::DayOfWeek>((m_Ticks / TimeSpan::TicksPerDay + 1) % 7);
-}
-
-int DateTime::DayOfYear() const {
-  const Civil c = CivilOf(m_Ticks);
-  return static_cast<int>(DaysFromCivil(c.year, c.month, c.day) - DaysFromCivil(c.year, 1, 1)) + 1;
 }
 
 DateTime DateTime::Date() const { return DateTime(m_Ticks - m_Ticks % TimeSpan::TicksPerDay, m_Kind); }

@@ -28,7 +28,6 @@ class TimeSpan {
   static TimeSpan FromHours(double hours);
   static TimeSpan FromMinutes(double minutes);
   static TimeSpan FromSeconds(double seconds);
-  static TimeSpan FromMilliseconds(double milliseconds);
 
   constexpr int64_t Ticks() const { return m_Ticks; }
   /// The whole parts, each truncated toward zero and carrying the span's sign.
@@ -36,12 +35,8 @@ class TimeSpan {
   int Hours() const { return static_cast<int>(m_Ticks / TicksPerHour % 24); }
   int Minutes() const { return static_cast<int>(m_Ticks / TicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(m_Ticks / TicksPerSecond % 60); }
-  int Milliseconds() const { return static_cast<int>(m_Ticks / TicksPerMillisecond % 1000); }
-  double TotalDays() const { return static_cast<double>(m_Ticks) / TicksPerDay; }
   double TotalHours() const { return static_cast<double>(m_Ticks) / TicksPerHour; }
-  double TotalMinutes() const { return static_cast<double>(m_Ticks) / TicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(m_Ticks) / TicksPerSecond; }
-  double TotalMilliseconds() const { return static_cast<double>(m_Ticks) / TicksPerMillisecond; }
 
   TimeSpan operator-() const;
   TimeSpan operator+(TimeSpan other) const;
@@ -97,12 +92,9 @@ class DateTime {
   int Hour() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerHour % 24); }
   int Minute() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerMinute % 60); }
   int Second() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerSecond % 60); }
-  int Millisecond() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerMillisecond % 1000); }
   engine::DayOfWeek DayOfWeek() const;
-  int DayOfYear() const;
   /// Midnight of the same day, same kind.
   DateTime Date() const;
-  TimeSpan TimeOfDay() const { return TimeSpan(m_Ticks % TimeSpan::TicksPerDay); }
   /// Whole seconds since 1970-01-01 00:00:00 on this value's own clock, rounded toward minus infinity.
   int64_t ToUnixSeconds() const;
 
@@ -114,7 +106,6 @@ class DateTime {
   /// These keep the kind and throw std::out_of_range when the result leaves the range.
   DateTime AddTicks(int64_t ticks) const;
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
   DateTime operator+(TimeSpan span) const { return AddTicks(span.Ticks()); }
   DateTime operator-(TimeSpan span) const;
   TimeSpan operator-(DateTime other) const { return TimeSpan(m_Ticks - other.m_Ticks); }

@@ -24,7 +24,6 @@ struct Overrides {
   std::mutex mutex;
   std::string version = kUnknownVersion;
   std::filesystem::path dataFolder;
-  std::filesystem::path configFolder;
 };
 
 Overrides& State() {
@@ -90,24 +89,10 @@ void SetPersistentDataFolder(std::filesystem::path folder) {
   State().dataFolder = std::move(folder);
 }
 
-std::filesystem::path ConfigFolder() {
-  {
-    const std::lock_guard lock(State().mutex);
-    if (!State().configFolder.empty()) return State().configFolder;
-  }
-  return XdgFolder("XDG_CONFIG_HOME", ".config");
-}
-
-void SetConfigFolder(std::filesystem::path folder) {
-  const std::lock_guard lock(State().mutex);
-  State().configFolder = std::move(folder);
-}
-
 void ResetDevice() {
   const std::lock_guard lock(State().mutex);
   State().version = kUnknownVersion;
   State().dataFolder.clear();
-  State().configFolder.clear();
 }
 
 }  // namespace engine

@@ -24,12 +24,7 @@ std::string DeviceModel();
 std::filesystem::path PersistentDataFolder();
 void SetPersistentDataFolder(std::filesystem::path folder);
 
-/// Where the settings live: the folder set by the program, else $XDG_CONFIG_HOME/duskvane, else
-/// ~/.config/duskvane.
-std::filesystem::path ConfigFolder();
-void SetConfigFolder(std::filesystem::path folder);
-
-/// Forgets the version and the folders that were set, for a test or a simulated restart.
+/// Forgets the version and the data folder that were set, for a test or a simulated restart.
 void ResetDevice();
 
 }  // namespace engine

@@ -158,8 +158,6 @@ void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<Comman
   std::erase_if(m_Buffers, [&](const auto& entry) { return entry.first == event && entry.second == buffer; });
 }
 
-void Camera::RemoveAllCommandBuffers() { m_Buffers.clear(); }
-
 std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
   std::vector<std::shared_ptr<CommandBuffer>> buffers;
   for (const auto& [at, buffer] : m_Buffers) {

@@ -104,7 +104,6 @@ class Camera : public Component {
 
   void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
   void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
-  void RemoveAllCommandBuffers();
   std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
 
   static void ResetAll();

@@ -54,11 +54,6 @@ struct ShapeBuilder {
 
 }  // namespace
 
-void Bounds::Encapsulate(const Vector3& point) {
-  const Vector3 lo = glm::min(min(), point), hi = glm::max(max(), point);
-  *this = FromMinMax(lo, hi);
-}
-
 bool Bounds::Contains(const Vector3& p) const {
   const Vector3 d = glm::abs(p - center);
   return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;

@@ -25,7 +25,6 @@ struct Bounds {
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   Vector3 size() const { return extents * 2.0f; }
-  void Encapsulate(const Vector3& point);
   bool Contains(const Vector3& point) const;
   static Bounds FromMinMax(const Vector3& min, const Vector3& max);
 };

@@ -17,11 +17,6 @@ constexpr float kGravity = 9.81f;  // m/s²
 
 }  // namespace
 
-void ParticleBurst::Serialize(Archive& archive) {
-  archive.Field("time", time);
-  archive.Field("count", count);
-}
-
 void ParticleSystem::Serialize(Archive& archive) {
   Renderer::Serialize(archive);
   archive.Field("m_Duration", m_Duration);
@@ -58,19 +53,9 @@ void ParticleSystem::OnEnable() {
   m_Awoken = true;
 }
 
-float ParticleSystem::NextRandom() {
-  // xorshift32: small, and each system keeps its own sequence.
-  m_Random ^= m_Random << 13;
-  m_Random ^= m_Random >> 17;
-  m_Random ^= m_Random << 5;
-  return float(m_Random >> 8) / float(1u << 24);
-}
-
 void ParticleSystem::Play() {
   if (!m_Playing || !m_Emitting) {
-    m_Time = 0;
-    m_EmitDebt = 0;
-    m_BurstDone.assign(m_Bursts.size(), false);
+    m_Emission.Restart(m_Bursts.size());
   }
   m_Playing = true;
   m_Emitting = true;
@@ -99,11 +84,11 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 
 void ParticleSystem::Spawn(const EmitParams& params) {
   Vector3 offset(0), direction(0, 0, 1);
-  const float angle = NextRandom() * 2 * float(M_PI);
-  const float r = m_ShapeRadius * std::sqrt(NextRandom());
+  const float angle = NextParticleRandom(m_Random) * 2 * float(M_PI);
+  const float r = m_ShapeRadius * std::sqrt(NextParticleRandom(m_Random));
   switch (m_Shape) {
     case ParticleSystemShape::Sphere: {
-      const float z = NextRandom() * 2 - 1, ring = std::sqrt(1 - z * z);
+      const float z = NextParticleRandom(m_Random) * 2 - 1, ring = std::sqrt(1 - z * z);
       direction = {ring * std::cos(angle), ring * std::sin(angle), z};
       offset = direction * r;
       break;
@@ -147,27 +132,9 @@ void ParticleSystem::Simulate(float deltaTime) {
   }
   std::erase_if(m_Particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (m_Emitting) {
-    m_Time += deltaTime;
-    if (m_BurstDone.size() != m_Bursts.size()) m_BurstDone.assign(m_Bursts.size(), false);
-    for (size_t i = 0; i < m_Bursts.size(); ++i) {
-      if (i < m_BurstDone.size() && !m_BurstDone[i] && m_Time >= m_Bursts[i].time) {
-        m_BurstDone[i] = true;
-        for (int k = 0; k < m_Bursts[i].count && int(m_Particles.size()) < m_MaxParticles; ++k) Spawn({});
-      }
-    }
-    m_EmitDebt += m_RateOverTime * deltaTime;
-    while (m_EmitDebt >= 1) {
-      m_EmitDebt -= 1;
-      if (int(m_Particles.size()) < m_MaxParticles) Spawn({});
-    }
-    if (m_Time >= m_Duration) {
-      if (m_Looping) {
-        m_Time = std::fmod(m_Time, std::max(m_Duration, 1e-3f));
-        m_BurstDone.assign(m_Bursts.size(), false);
-      } else {
-        m_Emitting = false;
-      }
-    }
+    const auto step = m_Emission.Advance(deltaTime, {m_Duration, m_Looping, m_RateOverTime, m_Bursts});
+    for (int i = 0; i < step.spawn && int(m_Particles.size()) < m_MaxParticles; ++i) Spawn({});
+    if (step.ended) m_Emitting = false;
   }
   if (!m_Emitting && m_Particles.empty()) Finish();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/gradient.h"
+#include "engine/render/particle_emission.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -19,12 +20,6 @@ ENGINE_ENUM(ParticleSystemStopBehavior, int, StopEmittingAndClear = 0, StopEmitt
 /// Which scale sizes the particles: the whole hierarchy's, the system's own local scale, or none (the
 /// scale then shapes only where particles start).
 ENGINE_ENUM(ParticleSystemScalingMode, int, Hierarchy = 0, Local = 1, Shape = 2)
-
-struct ParticleBurst {
-  float time = 0;  // seconds into the cycle
-  int count = 10;
-  void Serialize(Archive& archive);
-};
 
 class ParticleSystem : public Renderer {
  public:
@@ -53,7 +48,7 @@ class ParticleSystem : public Renderer {
   bool isStopped() const { return !m_Playing; }
   bool isPaused() const { return m_Paused; }
   int particleCount() const { return int(m_Particles.size()); }
-  float time() const { return m_Time; }
+  float time() const { return m_Emission.time(); }
 
   // The main settings.
   float duration() const { return m_Duration; }
@@ -74,7 +69,7 @@ class ParticleSystem : public Renderer {
   void setRateOverTime(float perSecond) { m_RateOverTime = perSecond; }
   void setBursts(std::vector<ParticleBurst> bursts) {
     m_Bursts = std::move(bursts);
-    m_BurstDone.assign(m_Bursts.size(), false);
+    m_Emission.RearmBursts(m_Bursts.size());
   }
   void setColorOverLifetime(Gradient gradient) { m_ColorOverLifetime = std::move(gradient); }
   void setSizeOverLifetime(float endMultiplier) { m_EndSize = endMultiplier; }
@@ -108,7 +103,6 @@ class ParticleSystem : public Renderer {
     float age, lifetime, size;
     Color color;
   };
-  float NextRandom();  // 0..1
   void Spawn(const EmitParams& params);
   void Finish();
 
@@ -134,8 +128,7 @@ class ParticleSystem : public Renderer {
   uint32_t m_RandomSeed = 20260131;
 
   std::vector<Particle> m_Particles;
-  std::vector<bool> m_BurstDone;
-  float m_Time = 0, m_EmitDebt = 0;
+  ParticleEmission m_Emission;
   bool m_Playing = false, m_Emitting = false, m_Paused = false, m_Awoken = false;
   uint32_t m_Random = 0;
   std::vector<RenderVertex> m_Vertices;

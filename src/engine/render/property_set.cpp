@@ -69,13 +69,6 @@ bool PropertySet::Has(int id) const {
   return Lookup(m_Floats, id) || Lookup(m_Vectors, id) || Lookup(m_Textures, id);
 }
 
-void PropertySet::Merge(const PropertySet& other) {
-  for (const auto& [id, value] : other.m_Floats) Put(m_Floats, id, value);
-  for (const auto& [id, value] : other.m_Vectors) Put(m_Vectors, id, value);
-  for (const auto& [id, value] : other.m_Textures) Put(m_Textures, id, value);
-  ++m_Version;
-}
-
 void PropertySet::Clear() {
   m_Floats.clear();
   m_Vectors.clear();

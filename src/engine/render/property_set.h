@@ -27,8 +27,6 @@ class PropertySet {
   std::shared_ptr<Texture> GetTexture(int id, bool* found = nullptr) const;
   bool Has(int id) const;
 
-  /// Copies every value of `other` over this set's.
-  void Merge(const PropertySet& other);
   void Clear();
   bool empty() const { return m_Floats.empty() && m_Vectors.empty() && m_Textures.empty(); }
   /// Changes with every write: a cheap "did it change" test.

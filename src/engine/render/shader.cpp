@@ -94,9 +94,6 @@ void Shader::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> te
   SetGlobalTexture(PropertyToID(name), std::move(texture));
 }
 std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) { return R().globals.GetTexture(id); }
-void Shader::SetGlobalFloat(int id, float value) { R().globals.SetFloat(id, value); }
-void Shader::SetGlobalVector(int id, Vector4 value) { R().globals.SetVector(id, value); }
-void Shader::SetGlobalColor(int id, Color value) { R().globals.SetColor(id, value); }
 void Shader::ResetGlobals() {
   R().globals.Clear();
   R().missing.clear();

@@ -46,9 +46,6 @@ class Shader {
   static void SetGlobalTexture(int id, std::shared_ptr<Texture> texture);
   static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture);
   static std::shared_ptr<Texture> GetGlobalTexture(int id);
-  static void SetGlobalFloat(int id, float value);
-  static void SetGlobalVector(int id, Vector4 value);
-  static void SetGlobalColor(int id, Color value);
   /// Drops global values and compiled programs (a world reset).
   static void ResetGlobals();
 

@@ -169,18 +169,11 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
   y = std::clamp(y, 0, m_Height - 1);
   return m_Pixels[size_t(y) * m_Width + x];
 }
-Color Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
 
 std::vector<Color> Texture2D::GetPixels() const {
   std::vector<Color> colors(m_Pixels.size());
   std::transform(m_Pixels.begin(), m_Pixels.end(), colors.begin(), ToColor);
   return colors;
-}
-
-void Texture2D::SetPixel(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
-  m_Pixels[size_t(y) * m_Width + x] = ToColor32(color);
-  m_Dirty = true;
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
@@ -194,20 +187,6 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
   if (pixels.size() != m_Pixels.size())
     throw std::invalid_argument("the pixel count does not fit the texture");
   std::transform(pixels.begin(), pixels.end(), m_Pixels.begin(), ToColor32);
-  m_Dirty = true;
-}
-
-void Texture2D::LoadRawTextureData(std::span<const uint8_t> rgba) {
-  if (rgba.size() != m_Pixels.size() * 4)
-    throw std::invalid_argument("the byte count does not fit the texture");
-  std::memcpy(m_Pixels.data(), rgba.data(), rgba.size());
-  m_Dirty = true;
-}
-
-void Texture2D::Resize(int width, int height) {
-  m_Width = std::max(width, 1);
-  m_Height = std::max(height, 1);
-  m_Pixels.assign(size_t(m_Width) * m_Height, Color32{});
   m_Dirty = true;
 }
 
@@ -379,8 +358,6 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     if (temporary.texture == texture) temporary.inUse = false;
   }
 }
-
-void RenderTexture::ReleaseAllTemporary() { Temporaries().clear(); }
 
 // --- content fields ---
 

@@ -74,15 +74,10 @@ class Texture2D : public Texture {
   const std::string& path() const { return m_Path; }
   bool isReadable() const { return true; }
   Color32 GetPixel32(int x, int y) const;
-  Color GetPixel(int x, int y) const;
   const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
   std::vector<Color> GetPixels() const;
-  void SetPixel(int x, int y, Color color);
   void SetPixels32(std::span<const Color32> pixels);
   void SetPixels(std::span<const Color> pixels);
-  /// Rows from the bottom, 4 bytes a pixel.
-  void LoadRawTextureData(std::span<const uint8_t> rgba);
-  void Resize(int width, int height);
   void Apply(bool updateMipmaps = true);
 
   unsigned NativeHandle() override;
@@ -123,7 +118,6 @@ class RenderTexture : public Texture {
   static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 24,
                                                      TextureFormat format = TextureFormat::RGBA32);
   static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
-  static void ReleaseAllTemporary();
 
   int depthBits() const { return m_DepthBits; }
   TextureFormat format() const { return m_Format; }

@@ -78,25 +78,33 @@ CharacterFSM* MachineOf(DVCharacterController& controller) {
   return player ? player->CharacterFSM() : nullptr;
 }
 
-/// A low cover's trigger underfoot: the state that hears it starts hiding.
-void EnterLowCover(CharacterFSM& machine, CharacterCamouflageController* camouflage,
-                   engine::Collider& other) {
+}  // namespace
+
+template <PlayerStateID Id>
+PlayerCoverFSMState<Id>::PlayerCoverFSMState(DVCharacterController& controller,
+                                             CharacterCamouflageController* camouflage)
+    : PlayerCoverFSMState(MachineOf(controller), controller, camouflage) {}
+
+template <PlayerStateID Id>
+PlayerCoverFSMState<Id>::PlayerCoverFSMState(CharacterFSM* machine, DVCharacterController& controller,
+                                             CharacterCamouflageController* camouflage)
+    : PlayerFSMState(machine, controller, Id), m_CamouflageController(camouflage) {}
+
+template <PlayerStateID Id>
+void PlayerCoverFSMState<Id>::EnterLowCover(engine::Collider& other) {
+  CharacterCamouflageController* camouflage = m_CamouflageController.get();
   if (!FindsCover(camouflage, CoverObjectType::Low)) return;
   engine::Transform* cover = camouflage->NearestCoverObject();
   if (cover && &other.sceneObject() == &cover->sceneObject())
-    machine.SetCurrentState(PlayerStateID::Camouflage);
+    machine().SetCurrentState(PlayerStateID::Camouflage);
 }
 
-}  // namespace
+template class PlayerCoverFSMState<PlayerStateID::Idle>;
+template class PlayerCoverFSMState<PlayerStateID::Move>;
+template class PlayerCoverFSMState<PlayerStateID::Attack>;
+template class PlayerCoverFSMState<PlayerStateID::Camouflage>;
 
 // --- Idle ---
-
-PlayerFSMState_Idle::PlayerFSMState_Idle(DVCharacterController& controller,
-                                         CharacterCamouflageController* camouflage)
-    : PlayerFSMState_Idle(MachineOf(controller), controller, camouflage) {}
-PlayerFSMState_Idle::PlayerFSMState_Idle(CharacterFSM* machine, DVCharacterController& controller,
-                                         CharacterCamouflageController* camouflage)
-    : PlayerFSMState(machine, controller, PlayerStateID::Idle), m_CamouflageController(camouflage) {}
 
 void PlayerFSMState_Idle::Enter() {
   controller->MoveForwardAnimation(0);
@@ -113,18 +121,7 @@ void PlayerFSMState_Idle::PhysicsStep() {
   if (Moving()) machine().SetCurrentState(PlayerStateID::Move);
 }
 
-void PlayerFSMState_Idle::TriggerEnter(engine::Collider& other) {
-  EnterLowCover(machine(), m_CamouflageController.get(), other);
-}
-
 // --- Move ---
-
-PlayerFSMState_Move::PlayerFSMState_Move(DVCharacterController& controller,
-                                         CharacterCamouflageController* camouflage)
-    : PlayerFSMState_Move(MachineOf(controller), controller, camouflage) {}
-PlayerFSMState_Move::PlayerFSMState_Move(CharacterFSM* machine, DVCharacterController& controller,
-                                         CharacterCamouflageController* camouflage)
-    : PlayerFSMState(machine, controller, PlayerStateID::Move), m_CamouflageController(camouflage) {}
 
 void PlayerFSMState_Move::Enter() {
   if (auto* mover = controller->CharacterMovementController()) mover->SetLookAtMoveDirection(true);
@@ -144,18 +141,7 @@ void PlayerFSMState_Move::PhysicsStep() {
   if (controller->AcquireEnemy()) machine().SetCurrentState(PlayerStateID::Attack);
 }
 
-void PlayerFSMState_Move::TriggerEnter(engine::Collider& other) {
-  EnterLowCover(machine(), m_CamouflageController.get(), other);
-}
-
 // --- Attack ---
-
-PlayerFSMState_Attack::PlayerFSMState_Attack(DVCharacterController& controller,
-                                             CharacterCamouflageController* camouflage)
-    : PlayerFSMState_Attack(MachineOf(controller), controller, camouflage) {}
-PlayerFSMState_Attack::PlayerFSMState_Attack(CharacterFSM* machine, DVCharacterController& controller,
-                                             CharacterCamouflageController* camouflage)
-    : PlayerFSMState(machine, controller, PlayerStateID::Attack), m_CamouflageController(camouflage) {}
 
 void PlayerFSMState_Attack::PhysicsStep() {
   const bool hidden = FindsCover(m_CamouflageController.get(), CoverObjectType::High);
@@ -174,18 +160,7 @@ void PlayerFSMState_Attack::PhysicsStep() {
     machine().SetCurrentState(Moving() ? PlayerStateID::Move : PlayerStateID::Idle);
 }
 
-void PlayerFSMState_Attack::TriggerEnter(engine::Collider& other) {
-  EnterLowCover(machine(), m_CamouflageController.get(), other);
-}
-
 // --- Camouflage ---
-
-PlayerFSMState_Camouflage::PlayerFSMState_Camouflage(DVCharacterController& controller,
-                                                     CharacterCamouflageController* camouflage)
-    : PlayerFSMState_Camouflage(MachineOf(controller), controller, camouflage) {}
-PlayerFSMState_Camouflage::PlayerFSMState_Camouflage(CharacterFSM* machine, DVCharacterController& controller,
-                                                     CharacterCamouflageController* camouflage)
-    : PlayerFSMState(machine, controller, PlayerStateID::Camouflage), m_CamouflageController(camouflage) {}
 
 void PlayerFSMState_Camouflage::Enter() {
   CharacterCamouflageController* camouflage = m_CamouflageController.get();

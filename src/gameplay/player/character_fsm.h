@@ -48,59 +48,60 @@ class PlayerFSMState : public DesignPatterns::FSMState {
   PlayerStateID _id;
 };
 
-class PlayerFSMState_Idle : public PlayerFSMState,
+/// What the four states share: the camouflage controller, and the two ways to make one of them.
+template <PlayerStateID Id>
+class PlayerCoverFSMState : public PlayerFSMState {
+ public:
+  /// Takes the machine from the player's CharacterFSM.
+  PlayerCoverFSMState(DVCharacterController& controller, CharacterCamouflageController* camouflage);
+  PlayerCoverFSMState(CharacterFSM* machine, DVCharacterController& controller,
+                      CharacterCamouflageController* camouflage);
+
+ protected:
+  /// A low cover's trigger underfoot: the state that hears it starts hiding.
+  void EnterLowCover(engine::Collider& other);
+
+  engine::Ref<CharacterCamouflageController> m_CamouflageController;
+};
+
+class PlayerFSMState_Idle : public PlayerCoverFSMState<PlayerStateID::Idle>,
                             public IFSMStateFixedUpdate,
                             public DesignPatterns::IFSMStateOnTriggerEnter,
                             public DesignPatterns::IFSMStateOnTriggerExit,
                             public DesignPatterns::IFSMStateOnTriggerStay {
  public:
-  PlayerFSMState_Idle(DVCharacterController& controller, CharacterCamouflageController* camouflage);
-  PlayerFSMState_Idle(CharacterFSM* machine, DVCharacterController& controller,
-                      CharacterCamouflageController* camouflage);
+  using PlayerCoverFSMState::PlayerCoverFSMState;
   void Enter() override;
   void PhysicsStep() override;
-  void TriggerEnter(engine::Collider& other) override;
+  void TriggerEnter(engine::Collider& other) override { EnterLowCover(other); }
   void TriggerExit(engine::Collider&) override {}
   void TriggerStay(engine::Collider&) override {}
-
- protected:
-  engine::Ref<CharacterCamouflageController> m_CamouflageController;
 };
 
-class PlayerFSMState_Move : public PlayerFSMState,
+class PlayerFSMState_Move : public PlayerCoverFSMState<PlayerStateID::Move>,
                             public IFSMStateFixedUpdate,
                             public DesignPatterns::IFSMStateOnTriggerEnter,
                             public DesignPatterns::IFSMStateOnTriggerExit,
                             public DesignPatterns::IFSMStateOnTriggerStay {
  public:
-  PlayerFSMState_Move(DVCharacterController& controller, CharacterCamouflageController* camouflage);
-  PlayerFSMState_Move(CharacterFSM* machine, DVCharacterController& controller,
-                      CharacterCamouflageController* camouflage);
+  using PlayerCoverFSMState::PlayerCoverFSMState;
   void Enter() override;
   void PhysicsStep() override;
-  void TriggerEnter(engine::Collider& other) override;
+  void TriggerEnter(engine::Collider& other) override { EnterLowCover(other); }
   void TriggerExit(engine::Collider&) override {}
   void TriggerStay(engine::Collider&) override {}
-
- protected:
-  engine::Ref<CharacterCamouflageController> m_CamouflageController;
 };
 
-class PlayerFSMState_Attack : public PlayerFSMState,
+class PlayerFSMState_Attack : public PlayerCoverFSMState<PlayerStateID::Attack>,
                               public IFSMStateFixedUpdate,
                               public DesignPatterns::IFSMStateOnTriggerEnter {
  public:
-  PlayerFSMState_Attack(DVCharacterController& controller, CharacterCamouflageController* camouflage);
-  PlayerFSMState_Attack(CharacterFSM* machine, DVCharacterController& controller,
-                        CharacterCamouflageController* camouflage);
+  using PlayerCoverFSMState::PlayerCoverFSMState;
   void PhysicsStep() override;
-  void TriggerEnter(engine::Collider& other) override;
-
- protected:
-  engine::Ref<CharacterCamouflageController> m_CamouflageController;
+  void TriggerEnter(engine::Collider& other) override { EnterLowCover(other); }
 };
 
-class PlayerFSMState_Camouflage : public PlayerFSMState,
+class PlayerFSMState_Camouflage : public PlayerCoverFSMState<PlayerStateID::Camouflage>,
                                   public IFSMStateFixedUpdate,
                                   public DesignPatterns::IFSMStateOnTriggerEnter,
                                   public DesignPatterns::IFSMStateOnTriggerExit,
@@ -110,9 +111,7 @@ class PlayerFSMState_Camouflage : public PlayerFSMState,
   static constexpr float k_LeaveCoverDot = 0.55f;  // input along the wall's normal that leaves it
   static constexpr float k_WallProbeLength = 1;    // metres behind the player
 
-  PlayerFSMState_Camouflage(DVCharacterController& controller, CharacterCamouflageController* camouflage);
-  PlayerFSMState_Camouflage(CharacterFSM* machine, DVCharacterController& controller,
-                            CharacterCamouflageController* camouflage);
+  using PlayerCoverFSMState::PlayerCoverFSMState;
   void Enter() override;
   void Update() override {}
   void PhysicsStep() override;
@@ -123,7 +122,4 @@ class PlayerFSMState_Camouflage : public PlayerFSMState,
 
   /// Leaving or sliding along a high cover; false when the wall ends behind the player.
   bool HighCoverMovementHandle(const engine::Vector3& input, engine::Vector3& coverMovementVector);
-
- protected:
-  engine::Ref<CharacterCamouflageController> m_CamouflageController;
 };

@@ -32,8 +32,6 @@ class EditorAdsService : public AbstractAdsService {
   void ShowBanner() override;
   void HideBanner() override;
 
-  /// Whether a simulated rewarded video or interstitial is on screen.
-  bool isShowingAd() const { return m_Showing.has_value(); }
   /// Seconds of real time before the showing video's reward can be claimed.
   float rewardedCountdown() const { return m_Countdown; }
 

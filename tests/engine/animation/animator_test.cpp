@@ -70,23 +70,6 @@ TEST_F(AnimationTest, WalkingSwingsTheFeetAndOnlyAFigureWhoseBonesAreHeldIsPosed
   EXPECT_GT(reach(), walking + 0.1f) << "running swings further";
 }
 
-TEST_F(AnimationTest, ACrossFadeBlendsTheTwoStatesForItsDuration) {
-  auto graph = Graph(kStandAndCrouch);
-  engine::Animator& figure = Figure(*graph);
-  Frames(1);
-  float standing = BonePosition(figure, HumanBodyBones::Hips).y;
-  figure.CrossFade("Crouch", 0.5f);
-  Frames(15);
-  EXPECT_TRUE(figure.IsInTransition(0));
-  float midway = BonePosition(figure, HumanBodyBones::Hips).y;
-  Frames(20);
-  EXPECT_FALSE(figure.IsInTransition(0));
-  EXPECT_EQ(figure.GetCurrentStateName(0), "Crouch");
-  float crouching = BonePosition(figure, HumanBodyBones::Hips).y;
-  EXPECT_LT(crouching, standing - 0.25f);
-  EXPECT_NEAR(midway, (standing + crouching) / 2, 0.05f) << "half way through, half of each";
-}
-
 TEST_F(AnimationTest, ATriggerTakesItsTransitionOnceAndAResetTriggerTakesNone) {
   auto graph = Graph(kStandAndCrouch);
   engine::Animator& figure = Figure(*graph);

@@ -23,22 +23,18 @@ class EnvScope {
   bool m_Had = false;
 };
 
-TEST(Device, FoldersFollowTheXdgVariablesUnlessTheProgramSetsThem) {
+TEST(Device, TheDataFolderFollowsTheXdgVariableUnlessTheProgramSetsIt) {
   ResetDevice();
   const EnvScope home("HOME", "/home/tester");
   {
     const EnvScope data("XDG_DATA_HOME", "/srv/data");
-    const EnvScope config("XDG_CONFIG_HOME", "relative/is/ignored");
     EXPECT_EQ(PersistentDataFolder(), "/srv/data/duskvane");
-    EXPECT_EQ(ConfigFolder(), "/home/tester/.config/duskvane");
   }
   {
     const EnvScope data("XDG_DATA_HOME", nullptr);
     EXPECT_EQ(PersistentDataFolder(), "/home/tester/.local/share/duskvane");
     SetPersistentDataFolder("/tmp/run");
-    SetConfigFolder("/tmp/settings");
     EXPECT_EQ(PersistentDataFolder(), "/tmp/run");
-    EXPECT_EQ(ConfigFolder(), "/tmp/settings");
   }
   ResetDevice();
 }

@@ -42,7 +42,7 @@ class RenderTest : public testing_support::WorldTest {
     engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
     object.setTag("MainCamera");
     object.transform().setPosition(position);
-    object.transform().LookAt(target);
+    object.transform().setRotation(engine::LookRotation(target - position));
     engine::Camera& camera = object.AddComponent<engine::Camera>();
     camera.setBackgroundColor(kSky);
     return camera;
