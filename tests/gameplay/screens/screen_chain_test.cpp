@@ -2,7 +2,8 @@
 // loop plays a level from the first drag to the end panel, the chain after it finishes even where a screen
 // has nothing to show, a won level pays its reward and leads to the next, a lost one replays, a boss
 // level unlocks its boss and shows the new character (one model, however many unlocks came first), a
-// death while the exit closes loses the level, and a pause and resume report nothing twice.
+// death while the exit closes loses the level, the exit wins for the player alone, and a pause and resume
+// report nothing twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -225,6 +226,41 @@ TEST_F(ScreenChainTest, ADeathWhileTheExitClosesLosesTheLevelOnce) {
   EXPECT_EQ(Achieved(), 1);
   EXPECT_EQ(Alpha("Screens/Game Over/Lose"), 1);
   EXPECT_EQ(Alpha("Screens/Game Over/Win"), 0);
+}
+
+TEST_F(ScreenChainTest, TheExitOpensOnceTheGuardsAreDownAndWinsForThePlayerAloneOnceItsDoorsHaveShut) {
+  Start(1);
+  Drag();
+  engine::Transform& exit = *Level()->transform().Find("Exit");
+  engine::Transform& door = *exit.Find("Doors/Left Slot/Door");
+  SceneObject& visitor = Level()->transform().Find("Visitor")->sceneObject();
+  // In through the exit's trigger and back out.
+  auto visit = [&](const char* tag) {
+    visitor.setTag(tag);
+    visitor.GetComponent<engine::Rigidbody>()->MovePosition({0, 1, 3.1f});
+    Frames(3);
+    visitor.GetComponent<engine::Rigidbody>()->MovePosition({0, 1, -4});
+    Frames(3);
+  };
+  EXPECT_FALSE(exit.Find("Beacon")->sceneObject().activeSelf());
+  visit("Player");
+  EXPECT_FALSE(Level()->HasEnded()) << "the trigger waits for the doors";
+
+  DefeatGuards();
+  Frames(30);  // 0.3 s
+  EXPECT_TRUE(exit.Find("Beacon")->sceneObject().activeSelf());
+  EXPECT_NE(door.localPosition(), engine::Vector3(0, 0, 0));
+  visit("Enemy");
+  Frames(30);
+  EXPECT_FALSE(Level()->HasEnded()) << "only the player wins";
+  EXPECT_NE(door.localPosition(), engine::Vector3(0, 0, 0));
+
+  visit("Player");
+  EXPECT_FALSE(Level()->HasEnded()) << "the doors are still shutting";
+  Frames(30);
+  EXPECT_EQ(door.localPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_TRUE(Level()->HasEnded());
+  EXPECT_TRUE(Level()->IsVictory());
 }
 
 TEST_F(ScreenChainTest, ABossLevelUnlocksItsBossPaysItAndShowsTheNewCharacter) {
