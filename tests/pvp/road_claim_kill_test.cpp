@@ -41,7 +41,7 @@ TEST_F(RoadClaimKillTest, AClaimStaysClaimedAndPaidOnceAfterTheProgramIsKilledDu
         folder / "killed.err", folder / "home");
     // Medals from the PvP scene's chest; back on the main screen the road opens by itself.
     for (const char* line :
-         {"wait 30", "tap HUD/Main/PvPButtons/PvP", "wait 60", "tap Canvas/Chest/Ready/Collect", "wait 30",
+         {"wait 30", "tap HUD/Menu/PvPButtons/PvP", "wait 60", "tap Canvas/Chest/Ready/Collect", "wait 30",
           "tap Canvas/Header/Back", "wait 300"}) {
       const std::optional<std::string> answer = program.Send(line);
       ASSERT_EQ(answer, "ok") << line << "\n" << testing_support::FileTail(folder / "killed.err");
@@ -55,7 +55,7 @@ TEST_F(RoadClaimKillTest, AClaimStaysClaimedAndPaidOnceAfterTheProgramIsKilledDu
     EXPECT_FALSE(testing_support::ExitedWith(program.Wait(), 0));
   }
 
-  const Outcome next = RunScript("wait 30\ntap HUD/Main/PvPButtons/TrophyRoad\nwait 60\ndump\n");
+  const Outcome next = RunScript("wait 30\ntap HUD/Menu/PvPButtons/TrophyRoad\nwait 60\ndump\n");
   ASSERT_EQ(next.status, 0) << next.err;
   EXPECT_EQ(next.err.find("[Error]"), std::string::npos) << next.err;
   nlohmann::json dump;
@@ -67,7 +67,7 @@ TEST_F(RoadClaimKillTest, AClaimStaysClaimedAndPaidOnceAfterTheProgramIsKilledDu
   EXPECT_EQ(dump["prefs"]["UnlockableItemModule_gacha-moss-scout"], "1");
   std::string badge;
   for (const nlohmann::json& object : dump["objects"])
-    if (object["path"] == "MainScene:HUD/Main/PvPButtons/TrophyRoad/Badge/Count") badge = object["text"];
+    if (object["path"] == "MainScene:HUD/Menu/PvPButtons/TrophyRoad/Badge/Count") badge = object["text"];
   EXPECT_EQ(badge, "1") << "only the 70 medals' chest is left to claim";
 }
 
