@@ -40,9 +40,13 @@ void StateBasedAnalyticsEmitter::OnCreate() {
 int StateBasedAnalyticsEmitter::LevelIndex() const { return ListIndex(*gameController); }
 
 void StateBasedAnalyticsEmitter::HandleStateChanged() {
-  AnalyticsManager* hub = AnalyticsManager::Instance();
-  if (!hub) return;
   const State state = gameController->CurrentState();
+  // A resumed level was reported when it started.
+  const TarnwickGames::GameSession* session = gameController->CurrentSession();
+  const bool resumed = state == State::Playing && session && session == m_PausedSession;
+  m_PausedSession = state == State::Pause ? session : nullptr;
+  AnalyticsManager* hub = AnalyticsManager::Instance();
+  if (!hub || resumed) return;
   if (state == State::Playing) {
     LevelStartedEvent::LevelStarted(*hub, LevelIndex());
   } else if (state == State::GameEnded) {

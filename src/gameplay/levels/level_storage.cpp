@@ -17,7 +17,13 @@ LevelAsset* LevelStorage::Entry(int index) const {
     engine::Log::Warning("The level list is empty: no level to play", this);
     return nullptr;
   }
-  return levelAssets.at(size_t(index)).get();
+  // A number that no rule brings into the list (a negative one, from a damaged achieved level) plays
+  // nothing rather than reading past the list.
+  if (index < 0 || index >= int(levelAssets.size())) {
+    engine::Log::Warningf("No level {} in a list of {}: no level to play", index, levelAssets.size());
+    return nullptr;
+  }
+  return levelAssets[size_t(index)].get();
 }
 
 LevelAsset* LevelStorage::GetLevel(int levelIndex, EndOfLevelBehaviour endOfLevelBehaviour) {

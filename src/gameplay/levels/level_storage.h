@@ -33,7 +33,7 @@ class LevelStorage : public engine::DataAsset {
   virtual int GetLevelIndex(const LevelAsset* levelAsset) const;
 
  protected:
-  /// The entry, or null (with a warning) when the list is empty.
+  /// The entry, or null (with a warning) when the list is empty or does not hold the index.
   LevelAsset* Entry(int index) const;
 
   std::vector<engine::Ref<LevelAsset>> levelAssets;

@@ -144,6 +144,10 @@ void NewCharacterSpawner::HandleOnCharacterSkinUnlocked(const ObjectArray& param
 }
 
 void NewCharacterSpawner::BuildDisplayModel() {
+  // A later unlock before the claim replaces the model on display: the panel announces only the later
+  // skin, and its claim takes down one model.
+  if (CharacterSkin* previous = m_RecentUnlockedSkin.get()) engine::Destroy(&previous->sceneObject());
+  m_RecentUnlockedSkin.reset();
   if (!m_RecentUnlockedSkinSO || m_RecentUnlockedSkinSO->characterSkinPath().empty()) return;
   CharacterSkin* model = m_RecentUnlockedSkinSO->InstantiateSkin(*m_SkinInstanceHolder);
   if (!model) return;
@@ -173,7 +177,12 @@ void NewCharacterSpawner::BuildDisplayModel() {
 }
 
 void NewCharacterSpawner::HandleNewCharacterUIFinish() {
-  if (m_SkinInstanceHolder && m_SkinInstanceHolder->childCount() > 0)
-    engine::Destroy(&m_SkinInstanceHolder->GetChild(0).sceneObject());
+  // The first model still standing: one replaced in this frame is already on its way out.
+  for (size_t i = 0, n = m_SkinInstanceHolder ? m_SkinInstanceHolder->childCount() : 0; i < n; ++i) {
+    engine::SceneObject& model = m_SkinInstanceHolder->GetChild(i).sceneObject();
+    if (model.IsDestroying()) continue;
+    engine::Destroy(&model);
+    break;
+  }
   m_RecentUnlockedSkin.reset();
 }

@@ -76,6 +76,15 @@ TEST_F(CustomLevelControllerTest, ALevelEndsOnceAndItsFirstOutcomeStands) {
   EXPECT_FALSE(level->IsVictory());
 }
 
+TEST_F(CustomLevelControllerTest, ALastGuardDownAfterThePlayerDiedKeepsTheWayOutShut) {
+  Defeat(*guards[0]);
+  Defeat(*guards[1]);
+  player->SetCharacterDie(engine::Vector3(0, 0, 1));
+  Defeat(*guards[2]);
+  EXPECT_EQ(heard, (Words{"defeated, 2 left", "defeated, 1 left", "lost", "defeated, 0 left"}));
+  EXPECT_EQ(level->LevelState(), CustomLevelController::State::Lose);
+}
+
 TEST_F(CustomLevelControllerTest, AfterItsDestructionTheLevelNoLongerHearsPlayBegin) {
   engine::Destroy(&level->sceneObject());
   Frames(1);

@@ -1,6 +1,7 @@
 // The level loop: one level after another through Prepare, Playing and GameEnded, the achieved level
 // raised by a victory only (by one in the game, to the list index in the template), a replay of the
-// same level, requests dropped while a level loads, and pause and resume only from their states.
+// same level, requests dropped while a level loads, pause and resume only from their states, and the
+// template's level reports.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,10 +15,14 @@
 #include "engine/platform/player_prefs.h"
 #include "framework/data/pref_variables.h"
 #include "framework/events/game_event_handler.h"
+#include "gameplay/levels/level_analytics_emitters.h"
 #include "gameplay/levels/level_asset.h"
 #include "gameplay/levels/level_controller.h"
 #include "gameplay/levels/level_storage.h"
 #include "gameplay/levels/state_game_controller.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/level_events.h"
 #include "support/world.h"
 
 namespace {
@@ -27,6 +32,19 @@ using Kestrune::Events::GameEventHandler;
 using Kestrune::Events::LevelEventCode;
 using State = TarnwickGames::StateGameController::State;
 using States = std::vector<State>;
+
+/// Hears the template hub's level events.
+class LevelEvents : public TarnwickGames::Analytics::AnalyticsService,
+                    public TarnwickGames::Analytics::LevelStartedEvent::ILogger,
+                    public TarnwickGames::Analytics::LevelAchievedEvent::ILogger,
+                    public TarnwickGames::Analytics::LevelFailedEvent::ILogger {
+ public:
+  std::vector<std::string> heard;
+  void SendEventLog(const std::string&, const TarnwickGames::Analytics::EventData&) override {}
+  void LevelStarted(int index) override { heard.push_back("started " + std::to_string(index)); }
+  void LevelAchieved(int index) override { heard.push_back("achieved " + std::to_string(index)); }
+  void LevelFailed(int index) override { heard.push_back("failed " + std::to_string(index)); }
+};
 
 class LevelLoopTest : public testing_support::WorldTest {
  protected:
@@ -175,6 +193,28 @@ TEST_F(LevelLoopTest, TheTemplateLoopStoresTheIndexOfTheLevelWon) {
   Frames(2);
   End(true);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(TarnwickGames::StateGameController::k_PlayerAchievedLevelKey), 0);
+}
+
+TEST_F(LevelLoopTest, TheTemplateEmitterReportsEachLevelByItsIndexOnceAndNotItsResume) {
+  SceneObject& analytics = SceneObject::Create("Analytics");
+  auto* hub = &analytics.AddComponent<TarnwickGames::Analytics::AnalyticsManager>();
+  auto* events = &analytics.AddComponent<LevelEvents>();
+  hub->services = {events};
+  auto& loop = MakeLoop<TarnwickGames::StateGameController>();
+  {
+    engine::InstantiationScope scope;  // the emitter finds the loop beside it before it subscribes
+    loop.sceneObject().AddComponent<TarnwickGames::Template::StateBasedAnalyticsEmitter>().Validate();
+  }
+  engine::PlayerPrefs::SetInt(TarnwickGames::StateGameController::k_PlayerAchievedLevelKey, 0);
+  loop.StartNextLevel();
+  Frames(2);
+  loop.Pause();
+  loop.Resume();
+  End(false);
+  loop.StartLevel(loop.CurrentSession()->LevelAsset());
+  Frames(2);
+  End(true);
+  EXPECT_EQ(events->heard, (std::vector<std::string>{"started 1", "failed 1", "started 1", "achieved 1"}));
 }
 
 TEST_F(LevelLoopTest, WithoutALevelListNoLevelStarts) {

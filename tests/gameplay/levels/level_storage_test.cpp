@@ -1,5 +1,6 @@
 // The level list: the entry for a level number, what the template's and the game's lists play past the
-// end, the remembered random pick (and one the shortened list no longer holds), and an empty list.
+// end, the remembered random pick (and one the shortened list no longer holds), an empty list and a
+// negative number.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,6 +120,19 @@ TEST_F(LevelStorageTest, AnEmptyListWarnsAndGivesNoLevel) {
   }
   EXPECT_EQ(plain->GetLevel(3, Rule::LoopBack), nullptr);
   EXPECT_TRUE(Logged(engine::LogType::Warning, "The level list is empty"));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(LevelStorageTest, ANegativeNumberThatNoRuleBringsIntoTheListWarnsAndGivesNoLevel) {
+  auto plain = List<Template>(10);
+  auto game = List<DVLevelStorage>(10);
+  EXPECT_EQ(plain->GetLevel(-3, Rule::LoopBack), nullptr) << "wrapping keeps the sign";
+  for (const Game rule : {Game::Stay, Game::LoopBack, Game::Random}) {
+    game->SetEndLevelBehavior(rule);
+    EXPECT_EQ(game->GetLevel(-2, Rule::Stay), nullptr);
+  }
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "No level -2 in a list of 10"));
+  EXPECT_EQ(plain->GetLevelIndex(plain->GetLevel(-3, Rule::Stay)), 0) << "Stay clamps it";
   EXPECT_TRUE(Errors().empty());
 }
 

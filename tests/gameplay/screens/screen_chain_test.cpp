@@ -1,8 +1,9 @@
 // The level screen as content builds it, over stand-in levels whose guards and player never wake: the
 // loop plays a level from the first drag to the end panel, the chain after it finishes even where a screen
 // has nothing to show, a won level pays its reward and leads to the next, a lost one replays, a boss
-// level unlocks its boss and shows the new character, a death while the exit closes loses the level, and
-// a pause and resume report nothing twice.
+// level unlocks its boss and shows the new character (one model, however many unlocks came first), a
+// death while the exit closes loses the level, the exit wins for the player alone, and a pause and resume
+// report nothing twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/data/pref_variables.h"
+#include "framework/events/game_event_handler.h"
 #include "gameplay/characters/character_skin.h"
 #include "gameplay/characters/character_skin_so.h"
 #include "gameplay/guards/npc_character_controller.h"
@@ -226,6 +228,41 @@ TEST_F(ScreenChainTest, ADeathWhileTheExitClosesLosesTheLevelOnce) {
   EXPECT_EQ(Alpha("Screens/Game Over/Win"), 0);
 }
 
+TEST_F(ScreenChainTest, TheExitOpensOnceTheGuardsAreDownAndWinsForThePlayerAloneOnceItsDoorsHaveShut) {
+  Start(1);
+  Drag();
+  engine::Transform& exit = *Level()->transform().Find("Exit");
+  engine::Transform& door = *exit.Find("Doors/Left Slot/Door");
+  SceneObject& visitor = Level()->transform().Find("Visitor")->sceneObject();
+  // In through the exit's trigger and back out.
+  auto visit = [&](const char* tag) {
+    visitor.setTag(tag);
+    visitor.GetComponent<engine::Rigidbody>()->MovePosition({0, 1, 3.1f});
+    Frames(3);
+    visitor.GetComponent<engine::Rigidbody>()->MovePosition({0, 1, -4});
+    Frames(3);
+  };
+  EXPECT_FALSE(exit.Find("Beacon")->sceneObject().activeSelf());
+  visit("Player");
+  EXPECT_FALSE(Level()->HasEnded()) << "the trigger waits for the doors";
+
+  DefeatGuards();
+  Frames(30);  // 0.3 s
+  EXPECT_TRUE(exit.Find("Beacon")->sceneObject().activeSelf());
+  EXPECT_NE(door.localPosition(), engine::Vector3(0, 0, 0));
+  visit("Enemy");
+  Frames(30);
+  EXPECT_FALSE(Level()->HasEnded()) << "only the player wins";
+  EXPECT_NE(door.localPosition(), engine::Vector3(0, 0, 0));
+
+  visit("Player");
+  EXPECT_FALSE(Level()->HasEnded()) << "the doors are still shutting";
+  Frames(30);
+  EXPECT_EQ(door.localPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_TRUE(Level()->HasEnded());
+  EXPECT_TRUE(Level()->IsVictory());
+}
+
 TEST_F(ScreenChainTest, ABossLevelUnlocksItsBossPaysItAndShowsTheNewCharacter) {
   Start();
   auto* boss = dynamic_cast<CharacterSkinSO*>(engine::Content::FindAsset("items/skins/boss"));
@@ -276,6 +313,32 @@ TEST_F(ScreenChainTest, ABossLevelUnlocksItsBossPaysItAndShowsTheNewCharacter) {
   EXPECT_EQ(flowsEnded, 2);
   EXPECT_EQ(LevelIndex(), 2);
   EXPECT_EQ(track->LastBossIndex(), 1) << "the only boss is unlocked";
+}
+
+TEST_F(ScreenChainTest, TwoUnlocksBeforeTheShowcaseLeaveOneModelWhichTheClaimTakesDown) {
+  Start();
+  engine::Transform& stand = SceneObject::Find("Main Camera/Showcase Stand")->transform();
+  auto* manager = dynamic_cast<ItemSO*>(engine::Content::FindAsset("items/skin_manager#SkinManager"));
+  for (const char* path : {"items/skins/rook", "items/skins/wisp"}) {
+    auto* skin = dynamic_cast<ItemSO*>(engine::Content::FindAsset(path));
+    ASSERT_NE(skin, nullptr);
+    Kestrune::Events::GameEventHandler::Invoke(
+        CharacterSkinEventCode::OnCharacterSkinUnlocked,
+        Kestrune::Events::ObjectArray{std::any(engine::Ref<ItemSO>(manager)),
+                                      std::any(engine::Ref<ItemSO>(skin))});
+    Frames(1);
+  }
+  ASSERT_EQ(stand.childCount(), 1u) << "the later skin's model replaces the earlier one";
+  auto* spawner = SceneObject::FindObjectOfType<NewCharacterSpawner>();
+  ASSERT_NE(spawner->DisplayModel(), nullptr);
+  EXPECT_EQ(stand.GetChild(0).sceneObject().name(), "WispSkin");
+
+  auto* showcase = SceneObject::FindObjectOfType<NewCharacterUI>();
+  showcase->Show();
+  Frames(30);
+  Button("Screens/New Character/Panel/Claim").Press();
+  Frames(2);
+  EXPECT_EQ(stand.childCount(), 0u) << "no model is left standing after the claim";
 }
 
 TEST_F(ScreenChainTest, PauseAndResumeBringTheJoystickAndCounterBackAndReportNothingTwice) {
