@@ -11,25 +11,25 @@ State::~State() {
 }
 
 void State::Start(IEventCallback& callback) {
-  for (const auto& transition : m_Transitions) {
+  for (const auto& transition : transitions) {
     if (!transition) throw std::invalid_argument("A state's transition list holds an empty entry");
   }
   if (m_Started) Disconnect();
-  m_Connected = m_Transitions;
+  m_Connected = transitions;
   for (const auto& transition : m_Connected)
     transition->EventTriggered.Subscribe(this, &State::OnTransitionTrigger);
-  if (m_Behaviour) m_Behaviour->Enable();
+  if (behaviour) behaviour->Enable();
   for (const auto& transition : m_Connected) transition->TriggerEvent()->Enable();
   // Connected only now, and the callback stored last: an event that fires while the behaviour or
   // the events are being enabled changes nothing.
   for (const auto& transition : m_Connected) transition->Sub();
-  m_EventCallback = &callback;
+  eventCallback = &callback;
   m_Started = true;
   StateStarted.Raise(*this);
 }
 
 void State::Update() {
-  if (m_Behaviour) m_Behaviour->Update();
+  if (behaviour) behaviour->Update();
   // By index, holding each entry: a transition that fires stops (and may restart) this state.
   for (size_t i = 0; i < m_Connected.size(); ++i) {
     std::shared_ptr<Transition> transition = m_Connected[i];
@@ -38,7 +38,7 @@ void State::Update() {
 }
 
 void State::Stop() {
-  if (m_Behaviour) m_Behaviour->Disable();
+  if (behaviour) behaviour->Disable();
   for (const auto& transition : m_Connected) transition->TriggerEvent()->Disable();
   Disconnect();
   StateEnded.Raise(*this);
@@ -48,57 +48,57 @@ void State::Disconnect() {
   for (const auto& transition : m_Connected) transition->UnSub();
   for (const auto& transition : m_Connected)
     transition->EventTriggered.Unsubscribe(this, &State::OnTransitionTrigger);
-  m_EventCallback = nullptr;
+  eventCallback = nullptr;
   m_Started = false;
 }
 
 void State::OnTransitionTrigger(Transition& transition) {
-  if (!m_EventCallback) return;  // the controller that started this state is gone
+  if (!eventCallback) return;  // the controller that started this state is gone
   std::shared_ptr<State> target = transition.TargetState();
   if (!target) throw std::logic_error("A transition fired whose target state is gone");
   std::shared_ptr<State> keepAlive = weak_from_this().lock();  // the change may drop the last holder
-  m_EventCallback->StateChanged(std::move(target));
+  eventCallback->StateChanged(std::move(target));
 }
 
 // --- Transition ---
 
-State::Transition::Transition(std::shared_ptr<Event> triggerEvent, const std::shared_ptr<State>& targetState)
-    : m_TriggerEvent(std::move(triggerEvent)), m_TargetState(targetState) {
-  if (!m_TriggerEvent) throw std::invalid_argument("A transition needs a trigger event");
+State::Transition::Transition(std::shared_ptr<Event> trigger, const std::shared_ptr<State>& target)
+    : triggerEvent(std::move(trigger)), targetState(target) {
+  if (!triggerEvent) throw std::invalid_argument("A transition needs a trigger event");
 }
 
-void State::Transition::Sub() { m_TriggerEvent->Triggered.Subscribe(this, &Transition::OnTriggered); }
+void State::Transition::Sub() { triggerEvent->Triggered.Subscribe(this, &Transition::OnTriggered); }
 
-void State::Transition::UnSub() { m_TriggerEvent->Triggered.Unsubscribe(this, &Transition::OnTriggered); }
+void State::Transition::UnSub() { triggerEvent->Triggered.Unsubscribe(this, &Transition::OnTriggered); }
 
 // --- Controller ---
 
 Controller::~Controller() {
   // The state stays started for its other users, but reports to nobody.
-  if (m_CurrentState && m_CurrentState->m_EventCallback == this) m_CurrentState->m_EventCallback = nullptr;
+  if (currentState && currentState->eventCallback == this) currentState->eventCallback = nullptr;
 }
 
 void Controller::Start(std::shared_ptr<State> state) {
   if (!state) throw std::invalid_argument("The state machine was started without a state");
-  if (m_CurrentState) {
-    std::shared_ptr<State> previous = m_CurrentState;
+  if (currentState) {
+    std::shared_ptr<State> previous = currentState;
     previous->Stop();
   }
-  m_CurrentState = std::move(state);
-  std::shared_ptr<State> current = m_CurrentState;
+  currentState = std::move(state);
+  std::shared_ptr<State> current = currentState;
   current->Start(*this);
 }
 
 void Controller::Update() {
-  if (!m_CurrentState) return;
-  std::shared_ptr<State> current = m_CurrentState;  // a change inside the update replaces it
+  if (!currentState) return;
+  std::shared_ptr<State> current = currentState;  // a change inside the update replaces it
   current->Update();
 }
 
 void Controller::Stop() {
-  if (!m_CurrentState) return;
-  std::shared_ptr<State> current = std::move(m_CurrentState);
-  m_CurrentState.reset();
+  if (!currentState) return;
+  std::shared_ptr<State> current = std::move(currentState);
+  currentState.reset();
   current->Stop();
 }
 

@@ -28,7 +28,7 @@ class State : public std::enable_shared_from_this<State> {
   };
   class Transition;
 
-  explicit State(std::shared_ptr<StateMachine::Behaviour> behaviour) : m_Behaviour(std::move(behaviour)) {}
+  explicit State(std::shared_ptr<StateMachine::Behaviour> work) : behaviour(std::move(work)) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
   ~State();
@@ -36,16 +36,12 @@ class State : public std::enable_shared_from_this<State> {
   engine::Event<State&> StateStarted;
   engine::Event<State&> StateEnded;
 
-  const std::shared_ptr<StateMachine::Behaviour>& Behaviour() const { return m_Behaviour; }
-  void SetBehaviour(std::shared_ptr<StateMachine::Behaviour> behaviour) {
-    m_Behaviour = std::move(behaviour);
-  }
+  const std::shared_ptr<StateMachine::Behaviour>& Behaviour() const { return behaviour; }
+  void SetBehaviour(std::shared_ptr<StateMachine::Behaviour> work) { behaviour = std::move(work); }
   /// In evaluation order. Changing the list while the state is started takes effect at its next start.
-  std::vector<std::shared_ptr<Transition>>& Transitions() { return m_Transitions; }
-  const std::vector<std::shared_ptr<Transition>>& Transitions() const { return m_Transitions; }
-  void SetTransitions(std::vector<std::shared_ptr<Transition>> transitions) {
-    m_Transitions = std::move(transitions);
-  }
+  std::vector<std::shared_ptr<Transition>>& Transitions() { return transitions; }
+  const std::vector<std::shared_ptr<Transition>>& Transitions() const { return transitions; }
+  void SetTransitions(std::vector<std::shared_ptr<Transition>> list) { transitions = std::move(list); }
   /// Started and not stopped since: its behaviour and events are enabled and its transitions connected.
   bool IsStarted() const { return m_Started; }
 
@@ -60,26 +56,26 @@ class State : public std::enable_shared_from_this<State> {
   void OnTransitionTrigger(Transition& transition);
   void Disconnect();
 
-  std::shared_ptr<StateMachine::Behaviour> m_Behaviour;  // none does nothing
-  IEventCallback* m_EventCallback = nullptr;             // while started; cleared by a dying controller
+  std::shared_ptr<StateMachine::Behaviour> behaviour;  // none does nothing
+  IEventCallback* eventCallback = nullptr;             // while started; cleared by a dying controller
   bool m_Started = false;
-  std::vector<std::shared_ptr<Transition>> m_Transitions;
+  std::vector<std::shared_ptr<Transition>> transitions;
   std::vector<std::shared_ptr<Transition>> m_Connected;  // the transitions this start subscribed to
 };
 
 class State::Transition {
  public:
   /// Subscribes to nothing: the state connects it while the state is started.
-  Transition(std::shared_ptr<Event> triggerEvent, const std::shared_ptr<State>& targetState);
+  Transition(std::shared_ptr<Event> trigger, const std::shared_ptr<State>& target);
   Transition(const Transition&) = delete;
   Transition& operator=(const Transition&) = delete;
   ~Transition() { UnSub(); }
 
   engine::Event<Transition&> EventTriggered;
 
-  const std::shared_ptr<Event>& TriggerEvent() const { return m_TriggerEvent; }
+  const std::shared_ptr<Event>& TriggerEvent() const { return triggerEvent; }
   /// None once the state it named is gone.
-  std::shared_ptr<State> TargetState() const { return m_TargetState.lock(); }
+  std::shared_ptr<State> TargetState() const { return targetState.lock(); }
 
   /// Connects the event to this transition, and disconnects it.
   void Sub();
@@ -88,8 +84,8 @@ class State::Transition {
  private:
   void OnTriggered() { EventTriggered.Raise(*this); }
 
-  std::shared_ptr<Event> m_TriggerEvent;
-  std::weak_ptr<State> m_TargetState;
+  std::shared_ptr<Event> triggerEvent;
+  std::weak_ptr<State> targetState;
 };
 
 class Controller : public State::IEventCallback {
@@ -108,10 +104,10 @@ class Controller : public State::IEventCallback {
   /// A started state reports a fired transition here; override to observe or redirect changes.
   void StateChanged(std::shared_ptr<State> newState) override;
 
-  const std::shared_ptr<State>& CurrentState() const { return m_CurrentState; }
+  const std::shared_ptr<State>& CurrentState() const { return currentState; }
 
  private:
-  std::shared_ptr<State> m_CurrentState;
+  std::shared_ptr<State> currentState;
 };
 
 }  // namespace TarnwickGames::StateMachine
