@@ -8,6 +8,7 @@
 
 #include "engine/content/node.h"
 #include "engine/platform/date_time.h"
+#include "engine/platform/device.h"
 
 #ifndef DUSKVANE_VERSION
 #define DUSKVANE_VERSION "0.0.0"
@@ -62,15 +63,6 @@ std::filesystem::path RunningExecutable() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : path;
-}
-
-/// $NAME when it is an absolute path, else $HOME/fallback, else empty.
-std::filesystem::path XdgFolder(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  if (value && *value == '/') return value;
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / fallback;
-  return {};
 }
 
 }  // namespace
@@ -146,14 +138,11 @@ OptionsResult ParseOptions(int argc, const char* const* argv, std::ostream& out,
 
   options.contentDir =
       content.empty() ? DefaultContentDir(RunningExecutable()) : std::filesystem::path(content);
-  options.dataDir = !dataDir.empty() ? std::filesystem::path(dataDir) : [] {
-    auto base = XdgFolder("XDG_DATA_HOME", ".local/share");
-    return base.empty() ? base : base / "duskvane";
-  }();
-  options.settingsFile = !settings.empty() ? std::filesystem::path(settings) : [] {
-    auto base = XdgFolder("XDG_CONFIG_HOME", ".config");
-    return base.empty() ? base : base / "duskvane" / "settings.yaml";
-  }();
+  options.dataDir =
+      !dataDir.empty() ? std::filesystem::path(dataDir) : engine::UserFolder("XDG_DATA_HOME", ".local/share");
+  options.settingsFile = !settings.empty()
+                             ? std::filesystem::path(settings)
+                             : engine::UserFolder("XDG_CONFIG_HOME", ".config") / "settings.yaml";
   if (!size.empty()) std::tie(options.width, options.height) = *ReadSize(size);
   if (!seed.empty()) options.seed = static_cast<uint64_t>(*ReadInteger(seed, 0, INT64_MAX));
   if (!frames.empty()) options.frames = *ReadInteger(frames, 0, INT64_MAX);

@@ -42,15 +42,13 @@ std::filesystem::path HomeFolder() {
   return "/tmp";
 }
 
-// The XDG variable when it holds an absolute path (XDG asks to ignore a relative one),
-// else the fallback under the home folder.
-std::filesystem::path XdgFolder(const char* variable, const char* fallbackUnderHome) {
+}  // namespace
+
+std::filesystem::path UserFolder(const char* variable, const char* fallbackUnderHome) {
   if (const char* value = std::getenv(variable); value && *value == '/')
     return std::filesystem::path(value) / kFolderName;
   return HomeFolder() / fallbackUnderHome / kFolderName;
 }
-
-}  // namespace
 
 std::string ProductName() { return kProductName; }
 
@@ -81,7 +79,7 @@ std::filesystem::path PersistentDataFolder() {
     const std::lock_guard lock(State().mutex);
     if (!State().dataFolder.empty()) return State().dataFolder;
   }
-  return XdgFolder("XDG_DATA_HOME", ".local/share");
+  return UserFolder("XDG_DATA_HOME", ".local/share");
 }
 
 void SetPersistentDataFolder(std::filesystem::path folder) {

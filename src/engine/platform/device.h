@@ -19,6 +19,10 @@ std::string DeviceName();
 /// The machine and the system, "x86_64 Linux".
 std::string DeviceModel();
 
+/// The game's folder of one XDG kind: $VARIABLE/duskvane when the variable holds an absolute path (a
+/// relative one is ignored), else ~/FALLBACK/duskvane. It is not created here.
+std::filesystem::path UserFolder(const char* variable, const char* fallbackUnderHome);
+
 /// Where data lasts between runs: the folder set by the program, else $XDG_DATA_HOME/duskvane, else
 /// ~/.local/share/duskvane. It is not created here.
 std::filesystem::path PersistentDataFolder();
