@@ -43,7 +43,7 @@ class Content {
   static const std::filesystem::path& root();
   static void Close();
 
-  /// Loads every asset, template and scene and reports every error: file:line: reason.
+  /// Loads every asset, template and scene and reports every error once: file:line: reason.
   static std::vector<std::string> Check();
 
   /// A rule that built content must also keep: it is given the file and the root objects built from

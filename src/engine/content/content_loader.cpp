@@ -788,7 +788,12 @@ std::vector<std::string> Content::Check() {
   FlushDestruction();
   Scenes::UnloadSceneAsync("content check");
   Scenes::Update();
-  return errors;
+  // A fault in a shared template shows again in every file that places it: report it once.
+  std::vector<std::string> once;
+  for (std::string& error : errors) {
+    if (std::find(once.begin(), once.end(), error) == once.end()) once.push_back(std::move(error));
+  }
+  return once;
 }
 
 void Content::AddRule(const std::string& name, Rule rule) {

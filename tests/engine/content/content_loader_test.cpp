@@ -204,6 +204,30 @@ TEST_F(ContentLoaderTest, ANumberAfterATypeOrAReferenceNamesTheSecondComponentOf
       << errors[0];
 }
 
+TEST_F(ContentLoaderTest, AFaultInATemplateIsReportedOnceHoweverManyFilesPlaceIt) {
+  WriteGame();
+  Write("templates/lamp.yaml",
+        "template:\n"
+        "  name: Lamp\n"
+        "  components:\n"
+        "    - type: Glow\n");
+  Write("templates/post.yaml",
+        "template:\n"
+        "  name: Post\n"
+        "  children:\n"
+        "    - {template: templates/lamp}\n");
+  Write("scenes/main.yaml",
+        "scene: Main\n"
+        "objects:\n"
+        "  - {template: templates/lamp}\n"
+        "  - {template: templates/post}\n");
+  Content::Close();
+  Content::Open(folder.path());
+  const std::vector<std::string> errors = Content::Check();
+  ASSERT_EQ(errors.size(), 1u) << errors.front();
+  EXPECT_NE(errors[0].find("lamp.yaml:4: unknown type 'Glow'"), std::string::npos) << errors[0];
+}
+
 TEST_F(ContentLoaderTest, AssetsLoadOnceAndACopyOfALiveObjectKeepsItsInnerReferences) {
   WriteGame();
   Content::Open(folder.path());
