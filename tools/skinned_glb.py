@@ -149,6 +149,11 @@ def glb(w, generator, scene, nodes, mesh, primitives, materials, skin, animation
         "bufferViews": w.views,
         "buffers": [{"byteLength": len(w.bin)}],
     }
+    return pack(gltf, w)
+
+
+def pack(gltf, w):
+    """The binary file of a glTF document whose buffer is w's binary chunk."""
     text = json.dumps(gltf, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
     binary = bytes(w.bin) + b"\0" * (-len(w.bin) % 4)

@@ -441,7 +441,8 @@ void Animator::PoseHeld() {
   snapshot.assign(Active().begin(), Active().end());
   for (const Ref<Animator>& ref : snapshot) {
     Animator* animator = ref.get();
-    if (animator && animator->m_BonesHeld) Guarded(animator, [&] { animator->Pose(); });
+    if (animator && (animator->m_BonesHeld || animator->m_Unskinned))
+      Guarded(animator, [&] { animator->Pose(); });
   }
 }
 

@@ -2,7 +2,8 @@
 // Animator: plays an animator graph (AnimatorController) on a figure. Once per frame, after routines,
 // every enabled animator advances its layers' states, takes the transitions whose conditions hold,
 // and sends the events of the clip times it passed to the components on its object, headless too.
-// The bones are posed lazily: only when a bone is asked for or the figure is drawn.
+// The bones are posed lazily: only when a bone is asked for or the figure is drawn. A figure without a
+// skin is never drawn through its bones (an interface picture, a rigid prop), so it is posed every frame.
 //
 // The figure's bones are child objects named after the model's nodes; binding finds them and makes
 // those that the object does not have, so a template may carry bones of its own (with ragdoll bodies).
@@ -74,8 +75,9 @@ class Animator : public Component {
   /// The frame's step: every enabled animator, in the order they were enabled.
   static void UpdateAll(float seconds);
   /// Poses, after the frame's step, every animator whose bones something holds (a weapon in a hand, a
-  /// bone asked for): what hangs on a bone follows it whether or not the figure is drawn, so a run
-  /// without a window plays as one with it. Drawing poses each drawn figure by itself.
+  /// bone asked for) or whose figure has no skin: what hangs on a bone follows it whether or not the
+  /// figure is drawn, so a run without a window plays as one with it. Drawing poses each skinned figure
+  /// by itself.
   static void PoseHeld();
   static void ResetAll();
 
@@ -135,6 +137,7 @@ class Animator : public Component {
   std::vector<std::vector<Matrix4>> m_SkinMatrices;
   bool m_PoseDirty = true;
   bool m_BonesHeld = false;  // a bone was asked for: pose every frame from then on
+  bool m_Unskinned = false;  // the rig has no skin, so no drawing poses it: pose every frame
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void Animator::Bind() {
   m_Masks.clear();
   m_ChannelTargets.clear();
   m_SkinMatrices.clear();
+  m_Unskinned = m_Rig && m_Rig->skins.empty();
   if (!m_Rig) return;
   const Model& rig = *m_Rig;
   size_t count = rig.nodes.size();

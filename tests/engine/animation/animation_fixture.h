@@ -29,12 +29,14 @@ class AnimationTest : public testing_support::WorldTest {
     return controller;
   }
   /// The game's own humanoid graph, read the way content reads it.
-  std::shared_ptr<engine::AnimatorController> HumanoidGraph() {
+  std::shared_ptr<engine::AnimatorController> HumanoidGraph() { return GameGraph("humanoid", "humanoid"); }
+  /// A graph of content/animators/ on its model of content/models/.
+  std::shared_ptr<engine::AnimatorController> GameGraph(const std::string& graph, const std::string& model) {
     auto controller = engine::Assets::Make<engine::AnimatorController>();
-    engine::Node file = engine::ParseYamlFile(kContent + "/animators/humanoid.yaml");
+    engine::Node file = engine::ParseYamlFile(kContent + "/animators/" + graph + ".yaml");
     engine::Node asset = *file.Find("asset");
     asset.Erase("type");
-    asset.Set("m_Model", engine::Node::Scalar(kHumanoid));
+    asset.Set("m_Model", engine::Node::Scalar(kContent + "/models/" + model + ".glb"));
     engine::ReadFields(*controller, asset);
     m_Graphs.push_back(controller);
     return controller;

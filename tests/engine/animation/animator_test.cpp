@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "animation_fixture.h"
+#include "engine/canvas/rect_transform.h"
 
 namespace animation_test {
 namespace {
@@ -68,6 +69,53 @@ TEST_F(AnimationTest, WalkingSwingsTheFeetAndOnlyAFigureWhoseBonesAreHeldIsPosed
   float walking = reach();
   figure.SetFloat("Forward", 1);
   EXPECT_GT(reach(), walking + 0.1f) << "running swings further";
+}
+
+// The tutorial hand: an interface picture on the bone of a figure without a skin, which nothing draws
+// through its bones and nothing asks a bone of. It must tap all the same, and what it writes must hold
+// through the rectangle's own placement.
+TEST_F(AnimationTest, AnUnskinnedFigureOnTheInterfaceIsPosedEveryFrameAndItsRectanglesKeepThePose) {
+  auto graph = GameGraph("tap_hand", "tap_hand");
+  engine::SceneObject& hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+  auto& handRect = static_cast<engine::RectTransform&>(hand.transform());
+  handRect.setPivot({0.35f, 1});
+  handRect.setSizeDelta({64, 64});
+  handRect.setAnchoredPosition({30, -6});
+  hand.transform().setLocalEulerAngles({0, 0, 20});
+  engine::SceneObject& finger = engine::SceneObject::CreateWith<engine::RectTransform>("Finger");
+  auto& fingerRect = static_cast<engine::RectTransform&>(finger.transform());
+  finger.transform().SetParent(&hand.transform(), false);
+  fingerRect.setAnchorMin({0, 0});
+  fingerRect.setAnchorMax({1, 1});
+  fingerRect.setPivot({0.35f, 1});
+  fingerRect.setSizeDelta({0, 0});
+  fingerRect.setAnchoredPosition({0, 0});  // covers the hand, pivot on pivot
+  engine::Animator& animator = hand.AddComponent<engine::Animator>();
+  animator.setRuntimeAnimatorController(graph.get());
+  ASSERT_EQ(hand.transform().childCount(), 1u) << "the picture is the bone: none is made beside it";
+
+  const Vector3 handAt = hand.transform().position();
+  float lowY = 1e9f, highY = -1e9f, lowScale = 1e9f, highScale = -1e9f, worldTravel = 0;
+  const Vector3 fingerStart = finger.transform().position();
+  for (int frame = 0; frame < 144; ++frame) {          // two taps of 1.2 s
+    if (frame == 50) handRect.setSizeDelta({80, 80});  // a placement pass in the middle of a tap
+    Frames(1);
+    const Vector3 local = finger.transform().localPosition();
+    EXPECT_NEAR(local.x, 0, 1e-4f);
+    lowY = std::min(lowY, local.y);
+    highY = std::max(highY, local.y);
+    lowScale = std::min(lowScale, finger.transform().localScale().x);
+    highScale = std::max(highScale, finger.transform().localScale().x);
+    worldTravel = std::max(worldTravel, glm::length(finger.transform().position() - fingerStart));
+  }
+  EXPECT_NEAR(lowY, -14, 0.6f) << "drawn back along the finger";
+  EXPECT_NEAR(highY, 0, 0.6f) << "and up to the tap";
+  EXPECT_NEAR(lowScale, 0.88f, 0.015f) << "pressed";
+  EXPECT_FLOAT_EQ(highScale, 1);
+  EXPECT_GT(worldTravel, 12) << "the picture moves on screen, not only in its local values";
+  EXPECT_EQ(hand.transform().position(), handAt) << "the hand itself stays where it was placed";
+  EXPECT_EQ(handRect.anchoredPosition(), engine::Vector2(30, -6));
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(AnimationTest, ATriggerTakesItsTransitionOnceAndAResetTriggerTakesNone) {

@@ -4,6 +4,7 @@
 // cards and takes the locked, claimable and claimed looks, pointing the first claimable one out once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -369,6 +370,11 @@ TEST_F(RewardViewTest, ARewardIsLockedThenClaimableWithTheHandOnceThenClaimed) {
   EXPECT_TRUE(hint->value());
   EXPECT_EQ(Child(first, "Right/Claim/HandPlace").childCount(), 1u) << "the very first claimable reward";
   EXPECT_EQ(Child(second, "Right/Claim/HandPlace").childCount(), 0u);
+  engine::Transform& finger = Child(first, "Right/Claim/HandPlace/Hand/Finger");
+  std::vector<float> reach;  // the picture along the finger, a fifth of a tap apart
+  for (int i = 0; i < 5; ++i, Frames(14)) reach.push_back(finger.localPosition().y);
+  EXPECT_GT(*std::max_element(reach.begin(), reach.end()) - *std::min_element(reach.begin(), reach.end()), 8)
+      << "the hand taps";
 
   first.Claim();
   Frames(3);
