@@ -1,7 +1,8 @@
 // What a physics-step frame of patrolling guards costs, against the stock library calls that the same
 // scene would need without any game code: per guard 10 sight rays, 1 overlap, 1 ground cast, 2 paths
 // and 1 force. The scene: a 120 x 60 m floor with 20 x 10 boxes of 2 m, 6 m apart; every guard walks
-// between two crossings of the aisles, 12 m and 6 m apart.
+// between two crossings of the aisles, 12 m and 6 m apart. GuardAlertFrame is the same with the guards
+// alerted, as a camera that sees someone at the floor's centre keeps them.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
@@ -31,7 +32,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/behaviour/behavior_tree_data_so.h"
 #include "gameplay/characters/character_movement_controller.h"
+#include "gameplay/guards/guard_blackboard.h"
 #include "gameplay/guards/npc_behavior_tree.h"
 
 namespace {
@@ -111,7 +114,9 @@ class PointResolver : public engine::ReferenceResolver {
   engine::Node Store(engine::ObjectHandle) override { return engine::Node::Null(); }
 };
 
-void GuardFrame(benchmark::State& state) {
+/// The guards' frames; with `alert`, a camera keeps writing a last known position at the floor's centre
+/// before every frame, so that the guards within reach go to look and search there.
+void GuardFrames(benchmark::State& state, bool alert) {
   OpenWorld();
   if (!engine::NavMesh::Bake(FloorLayers(), ObstacleLayers())) {
     state.SkipWithError("no navigation");
@@ -123,6 +128,7 @@ void GuardFrame(benchmark::State& state) {
     return;
   }
   PointResolver resolver;
+  BehaviorTreeDataSO* blackboard = nullptr;
   for (int k = 0; k < int(state.range(0)); ++k) {
     const std::string a = fmt::format("A{}", k), b = fmt::format("B{}", k);
     for (const auto& [name, at] : {std::pair{a, Start(k)}, std::pair{b, Start(k) + kLeg}}) {
@@ -141,15 +147,23 @@ void GuardFrame(benchmark::State& state) {
                                       kView, a, b),
                           "route.yaml"),
         &resolver);
+    blackboard = guard.GetComponent<NPCBehaviorTree>()->sharedData();
   }
-  for (int i = 0; i < kWarmFrames; ++i) engine::World::Frame(engine::Time::kPhysicsStep);
+  auto frame = [&] {
+    if (alert && blackboard) blackboard->SetSharedValue(GuardBlackboard::k_LastKnownPosition, Vector3(0));
+    engine::World::Frame(engine::Time::kPhysicsStep);
+  };
+  for (int i = 0; i < kWarmFrames; ++i) frame();
   const uint64_t allocations = bench::AllocationCount();
-  for (auto _ : state) engine::World::Frame(engine::Time::kPhysicsStep);
+  for (auto _ : state) frame();
   state.counters["allocs/frame"] =
       benchmark::Counter(double(bench::AllocationCount() - allocations) / double(state.iterations()));
   if (engine::Log::ErrorCount() > 0) state.SkipWithError("the frames logged errors");
   CloseWorld();
 }
+
+void GuardFrame(benchmark::State& state) { GuardFrames(state, false); }
+void GuardAlertFrame(benchmark::State& state) { GuardFrames(state, true); }
 
 /// The same scene in the physics library alone: the level, and the guards as capsules.
 class StockScene {
@@ -296,4 +310,5 @@ void StockGuardCalls(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(GuardFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GuardAlertFrame)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(StockGuardCalls)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

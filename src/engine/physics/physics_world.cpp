@@ -239,6 +239,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   collider.m_Record = nullptr;
   m_ByOrder.erase(record->order);
   std::erase_if(m_Colliders, [record](const auto& r) { return r.get() == record; });
+  MembersChanged();
 }
 
 void PhysicsWorld::ReshapeCollider(Collider& collider) {
@@ -251,6 +252,7 @@ void PhysicsWorld::ReshapeCollider(Collider& collider) {
 
 /// Joins the collider to its body's compound, or gives it an object of its own.
 void PhysicsWorld::Attach(ColliderRecord& record) {
+  MembersChanged();
   Rigidbody* rigidbody = record.collider->attachedRigidbody();
   record.body = rigidbody ? rigidbody->m_Record : nullptr;
   record.world = record.collider->ComputeWorldShape();
@@ -280,6 +282,7 @@ void PhysicsWorld::Attach(ColliderRecord& record) {
 }
 
 void PhysicsWorld::Detach(ColliderRecord& record) {
+  MembersChanged();
   if (record.object) {
     m_World->removeCollisionObject(record.object.get());
     record.object.reset();
@@ -312,7 +315,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
   record.currentRotation = record.previousRotation = record.transform->rotation();
   rigidbody.m_Record = &record;
   m_Bodies.push_back(std::move(owned));
-  m_WriteOrderDirty = true;
+  MembersChanged();
   // Colliders already enabled below the body were static until now: they join it.
   for (Collider* collider : rigidbody.sceneObject().GetComponentsInChildren<Collider>()) {
     if (collider->m_Record && collider->attachedRigidbody() == &rigidbody) {
@@ -341,7 +344,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
   record->triggers.clear();
   rigidbody.m_Record = nullptr;
   std::erase_if(m_Bodies, [record](const auto& r) { return r.get() == record; });
-  m_WriteOrderDirty = true;
+  MembersChanged();
   // Its colliders stay, as static colliders or under a body further up.
   for (ColliderRecord* member : members) {
     member->body = nullptr;
@@ -364,12 +367,14 @@ void PhysicsWorld::RemoveFromWorld(BodyRecord& record) {
   }
   m_World->removeRigidBody(record.body.get());
   record.inWorld = false;
+  MembersChanged();
 }
 
 void PhysicsWorld::AddToWorld(BodyRecord& record) {
   if (record.inWorld || !record.body) return;
   m_World->addRigidBody(record.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   record.inWorld = true;
+  MembersChanged();
   RefreshBody(record);
 }
 
@@ -544,8 +549,15 @@ void PhysicsWorld::RefreshJoints() {
 // --- the step ---
 
 void PhysicsWorld::Sync() {
-  for (auto& owned : m_Bodies) {
-    BodyRecord& record = *owned;
+  if (m_LiveDirty) {
+    m_Live.clear();
+    for (auto& body : m_Bodies) {
+      if (body->inWorld) m_Live.push_back(body.get());
+    }
+    m_LiveDirty = false;
+  }
+  for (BodyRecord* live : m_Live) {
+    BodyRecord& record = *live;
     if (!record.inWorld) continue;
     btRigidBody& body = *record.body;
     const int layer = std::clamp(record.rigidbody->sceneObject().layer(), 0, LayerMask::kLayerCount - 1);
@@ -584,10 +596,16 @@ void PhysicsWorld::Sync() {
       record.moved = true;
     }
   }
-  for (auto& owned : m_Colliders) {
-    ColliderRecord& record = *owned;
-    if (!record.object) continue;
-    if (record.body) continue;  // a body's trigger moves with the body
+  if (m_StandaloneDirty) {
+    m_Standalone.clear();
+    for (auto& collider : m_Colliders) {
+      // A body's trigger moves with the body.
+      if (collider->object && !collider->body) m_Standalone.push_back(collider.get());
+    }
+    m_StandaloneDirty = false;
+  }
+  for (ColliderRecord* standalone : m_Standalone) {
+    ColliderRecord& record = *standalone;
     const int layer = record.collider->sceneObject().layer();
     if (layer != record.layer) {
       m_World->removeCollisionObject(record.object.get());
@@ -604,7 +622,9 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::WriteBack() {
   if (m_WriteOrderDirty) {
     m_WriteOrder.clear();
-    for (auto& body : m_Bodies) m_WriteOrder.push_back(body.get());
+    for (auto& body : m_Bodies) {
+      if (body->inWorld) m_WriteOrder.push_back(body.get());
+    }
     for (BodyRecord* body : m_WriteOrder) body->depth = Depth(body->transform);
     std::sort(m_WriteOrder.begin(), m_WriteOrder.end(), [](const BodyRecord* x, const BodyRecord* y) {
       return x->depth != y->depth ? x->depth < y->depth : x->order < y->order;

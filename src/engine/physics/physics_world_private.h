@@ -167,8 +167,15 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<ColliderRecord>> m_Colliders;
   std::vector<std::unique_ptr<BodyRecord>> m_Bodies;
   std::vector<std::unique_ptr<JointRecord>> m_Joints;
-  std::vector<BodyRecord*> m_WriteOrder;  // bodies by depth, then order
+  // The step walks only what takes part: with many characters most bodies are switched-off ragdolls and
+  // most colliders belong to them, and walking those records each step costs a cache miss apiece.
+  std::vector<BodyRecord*> m_WriteOrder;  // bodies in the world by depth, then order
   bool m_WriteOrderDirty = true;
+  std::vector<BodyRecord*> m_Live;  // bodies in the world, in creation order
+  bool m_LiveDirty = true;
+  std::vector<ColliderRecord*> m_Standalone;  // colliders with an object of their own and no body
+  bool m_StandaloneDirty = true;
+  void MembersChanged() { m_WriteOrderDirty = m_LiveDirty = m_StandaloneDirty = true; }
   uint64_t m_NextOrder = 1;
   Vector3 m_Gravity{0, -9.81f, 0};
   uint32_t m_IgnoredLayers[LayerMask::kLayerCount] = {};

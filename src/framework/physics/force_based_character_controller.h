@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/constraints.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/physics/force_drive.h"
 
 namespace TarnwickGames {
 
@@ -45,15 +46,9 @@ class ForceBasedCharacterController : public engine::Component {
   void OnPhysicsStep() override;
 
  private:
-  void SetBodyActive(bool active);
-
   float currentAdaptiveForceMultiplier = 1;
   engine::Vector3 targetXZVelocity{0, 0, 0};
   engine::Ref<engine::ParentConstraint> constraint;
 };
-
-/// Turns `from` towards `to` by at most `maxDegrees`.
-engine::Quaternion RotateTowards(const engine::Quaternion& from, const engine::Quaternion& to,
-                                 float maxDegrees);
 
 }  // namespace TarnwickGames

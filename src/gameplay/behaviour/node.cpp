@@ -42,6 +42,13 @@ std::any Node::GetSharedData(const std::string& key) const {
   return shared ? shared->GetSharedData(key) : std::any();
 }
 
+const std::any* Node::FindSharedData(const std::string& key) const {
+  BehaviorTreeDataSO* shared = m_SharedDataSO.get();
+  return shared ? shared->FindSharedData(key) : nullptr;
+}
+
+std::any& Node::SharedSlot(const std::string& key) { return m_SharedDataSO->SharedSlot(key); }
+
 bool Node::ClearSharedData(const std::string& key) { return m_SharedDataSO->ClearSharedData(key); }
 
 }  // namespace DesignPatterns::BehaviorTree

@@ -45,6 +45,19 @@ class Node {
   void SetSharedData(const std::string& key, std::any value);
   std::any GetSharedData(const std::string& key) const;
   bool ClearSharedData(const std::string& key);
+  /// The blackboard's value read in place: null when absent or without a blackboard. A value larger
+  /// than a pointer sits on the heap, so reading by copy would allocate every step.
+  const std::any* FindSharedData(const std::string& key) const;
+  /// As SetSharedData, but a key that already holds a T takes the new value in place.
+  template <typename T>
+  void SetSharedValue(const std::string& key, const T& value) {
+    std::any& slot = SharedSlot(key);
+    if (T* held = std::any_cast<T>(&slot)) {
+      *held = value;
+    } else {
+      slot = value;
+    }
+  }
 
   Node* Parent = nullptr;  // the node this one is attached to; it owns this one
   const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
@@ -55,6 +68,9 @@ class Node {
   std::vector<std::shared_ptr<Node>> children_;
   std::unordered_map<std::string, std::any> m_DataContext;
   engine::Ref<BehaviorTreeDataSO> m_SharedDataSO;
+
+ private:
+  std::any& SharedSlot(const std::string& key);
 };
 
 }  // namespace DesignPatterns::BehaviorTree

@@ -32,7 +32,7 @@ void CameraFOV::OnDestroy() {
 
 void CameraFOV::HandleOnTriggerStay(engine::Collider& collider) {
   if (BehaviorTreeDataSO* blackboard = m_SharedDataSO.get())
-    blackboard->SetSharedData(GuardBlackboard::k_LastKnownPosition, collider.transform().position());
+    blackboard->SetSharedValue(GuardBlackboard::k_LastKnownPosition, collider.transform().position());
   SetColor(m_Color2);
 }
 

@@ -57,8 +57,6 @@ class CharacterMovementController : public engine::Component {
   void OnPhysicsStep() override;
 
  private:
-  void SetBodyActive(bool active);
-
   engine::Ref<engine::Rigidbody> rb;
   float speed = 10;  // metres per second for a move direction of length 1
   float adaptiveForceMultiplierMax = 5;

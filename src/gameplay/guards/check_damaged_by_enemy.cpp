@@ -28,8 +28,8 @@ NodeState CheckDamagedByEnemy::Evaluate() {
   NPCCharacterController& controller = *m_Controller;
   const engine::Vector3 d = Duskvane::ExtensionMethods::SafeNormalize(m_HitDirection);
   const engine::Vector3 p = controller.transform().position();
-  SetSharedData(GuardBlackboard::k_LastKnownPosition, p - d * controller.DetectRadius());
-  SetSharedData(GuardBlackboard::k_DetectedPosition, p - d);
+  SetSharedValue(GuardBlackboard::k_LastKnownPosition, p - d * controller.DetectRadius());
+  SetSharedValue(GuardBlackboard::k_DetectedPosition, p - d);
   if (::CharacterMovementController* mover = controller.CharacterMovementController())
     mover->SetRotation(engine::LookRotation(-d));
   m_GettingHit = false;

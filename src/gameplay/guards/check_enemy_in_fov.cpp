@@ -87,9 +87,9 @@ NodeState CheckEnemyInFOV::Evaluate() {
   }
   const engine::Vector3 seen = target->position();
   auto* player = dynamic_cast<PlayerCharacterController*>(controller.TargetedEnemy());
-  SetSharedData(GuardBlackboard::k_TargetController, engine::Ref<PlayerCharacterController>(player));
-  SetSharedData(GuardBlackboard::k_LastKnownPosition, seen);
-  SetSharedData(GuardBlackboard::k_DetectedPosition, seen);
+  SetSharedValue(GuardBlackboard::k_TargetController, engine::Ref<PlayerCharacterController>(player));
+  SetSharedValue(GuardBlackboard::k_LastKnownPosition, seen);
+  SetSharedValue(GuardBlackboard::k_DetectedPosition, seen);
   if (mover) mover->SetLookAtMoveDirection(false);
   controller.ArmedAnimation(true);
   controller.AimingAtTarget();

@@ -55,6 +55,18 @@ void NPCBehaviorTree::OnDestroy() {
     guard->OnCharacterDefeated.Unsubscribe(this, &NPCBehaviorTree::HandleCharacterDefeated);
 }
 
+void NPCBehaviorTree::OnPhysicsStep() {
+  // The marker follows the step's last word, once, also when a node throws.
+  struct Held {
+    NPCCharacterController* guard;
+    ~Held() {
+      if (guard) guard->ReleaseMarker();
+    }
+  } held{controller.get()};
+  if (held.guard) held.guard->HoldMarker();
+  FixedUpdateTree::OnPhysicsStep();
+}
+
 void NPCBehaviorTree::HandleCharacterDefeated(DVCharacterController& /*controller*/) {
   if (engine::Transform* eye = m_FieldOfViewRenderer.get()) eye->sceneObject().SetActive(false);
   setEnabled(false);

@@ -43,6 +43,7 @@ class NPCBehaviorTree : public DesignPatterns::FixedUpdateTree {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnPhysicsStep() override;
   std::shared_ptr<DesignPatterns::BehaviorTree::Node> SetupTree() override;
 
  private:

@@ -154,7 +154,26 @@ void NPCCharacterController::ShowHUDMarker(bool show, MarkerType markerType) {
   engine::SpriteRenderer* marker = m_MarkerHUD.get();
   if (!marker) return;
   marker->setSprite(markerType == MarkerType::Detected ? m_DetectedSprite : m_InvestigateSprite);
-  marker->sceneObject().SetActive(show);
+  if (m_MarkerHeld) {
+    m_MarkerWanted = show;
+  } else {
+    marker->sceneObject().SetActive(show);
+  }
+}
+
+void NPCCharacterController::HoldMarker() {
+  const engine::SpriteRenderer* marker = m_MarkerHUD.get();
+  m_MarkerHeld = marker != nullptr;
+  if (marker) m_MarkerWanted = marker->sceneObject().activeSelf();
+}
+
+void NPCCharacterController::ReleaseMarker() {
+  if (!m_MarkerHeld) return;
+  m_MarkerHeld = false;
+  // Switching an object on or off wakes or stops its components: only a real change does it.
+  engine::SpriteRenderer* marker = m_MarkerHUD.get();
+  if (marker && marker->sceneObject().activeSelf() != m_MarkerWanted)
+    marker->sceneObject().SetActive(m_MarkerWanted);
 }
 
 void NPCCharacterController::SetTargeted(DVCharacterController* targeted) {

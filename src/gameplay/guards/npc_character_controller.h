@@ -52,6 +52,10 @@ class NPCCharacterController : public DVCharacterController {
   float GetPathDistance(engine::Vector3 targetPosition, float stopDistance = 0);
   /// Picks the marker's picture, then shows or hides the marker.
   void ShowHUDMarker(bool show, MarkerType markerType);
+  /// While held, the marker takes its last wish only on release: a step of the tree that hides it and
+  /// then shows it (the view check fails, the investigation goes on) switches nothing on or off.
+  void HoldMarker();
+  void ReleaseMarker();
   /// Null clears the target.
   void SetTargeted(DVCharacterController* targeted);
   /// Fires when a target is held.
@@ -102,5 +106,6 @@ class NPCCharacterController : public DVCharacterController {
   bool m_IsHit = false;
   std::shared_ptr<RangeProgress<float>> m_HealthProgress;  // run time only
 
+  bool m_MarkerHeld = false, m_MarkerWanted = false;
   engine::NavMeshPath m_Path;  // reused every step
 };

@@ -31,7 +31,7 @@ NodeState TaskaskChaseEnemy::Running() {
 NodeState TaskaskChaseEnemy::Evaluate() {
   NPCCharacterController& controller = *m_Controller;
   const std::optional<engine::Vector3> detected =
-      GuardBlackboard::Position(GetSharedData(GuardBlackboard::k_DetectedPosition));
+      GuardBlackboard::Position(FindSharedData(GuardBlackboard::k_DetectedPosition));
   if (!detected) {
     SetAlertSurprised(false);
     Reset();

@@ -17,7 +17,7 @@ TaskInvestigate::TaskInvestigate(NPCCharacterController& controller) : m_Control
 NodeState TaskInvestigate::Evaluate() {
   NPCCharacterController& controller = *m_Controller;
   const std::optional<engine::Vector3> lastKnown =
-      GuardBlackboard::Position(GetSharedData(GuardBlackboard::k_LastKnownPosition));
+      GuardBlackboard::Position(FindSharedData(GuardBlackboard::k_LastKnownPosition));
   if (!lastKnown) {
     controller.ShowHUDMarker(false, MarkerType::Investigate);
     return NodeState::Failure;

@@ -23,7 +23,7 @@ TaskSearching::TaskSearching(NPCCharacterController& controller) : m_Controller(
 NodeState TaskSearching::Evaluate() {
   NPCCharacterController& controller = *m_Controller;
   const std::optional<engine::Vector3> lastKnown =
-      GuardBlackboard::Position(GetSharedData(GuardBlackboard::k_LastKnownPosition));
+      GuardBlackboard::Position(FindSharedData(GuardBlackboard::k_LastKnownPosition));
   if (!lastKnown) {
     controller.ShowHUDMarker(false, MarkerType::Investigate);
     m_CurrentActionTimeCounter = 0;

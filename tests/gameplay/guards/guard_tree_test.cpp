@@ -30,6 +30,14 @@ namespace Keys = GuardBlackboard;
 
 float Flat(Vector3 v) { return std::hypot(v.x, v.z); }
 
+/// Counts how often its object is switched off.
+struct SwitchOffCounter : engine::Component {
+  int switchedOff = 0;
+
+ protected:
+  void OnDisable() override { ++switchedOff; }
+};
+
 class GuardTreeTest : public gameplay_testing::GuardTest {
  protected:
   std::optional<Vector3> Shared(const std::string& key) { return Keys::Position(Alert().GetSharedData(key)); }
@@ -163,6 +171,8 @@ TEST_F(GuardTreeTest, AGuardInvestigatesSearchesForOneToThreeSecondsThenClearsTh
   Bake();
   Alert().SetSharedData(Keys::k_LastKnownPosition, Vector3(0, 0, 6));
   Alert().SetSharedData(Keys::k_DetectedPosition, Vector3(0, 0, 30));  // too far to chase
+  Steps(1);
+  auto& marker = guard.MarkerHUD()->sceneObject().AddComponent<SwitchOffCounter>();
   int steps = 0;
   while (steps < 400 && Flat(guard.transform().position() - Vector3(0, 0, 6)) > 1.2f) {
     Steps(1);
@@ -170,6 +180,8 @@ TEST_F(GuardTreeTest, AGuardInvestigatesSearchesForOneToThreeSecondsThenClearsTh
     EXPECT_TRUE(Marked(guard));
   }
   ASSERT_LT(steps, 400) << "it went to look";
+  EXPECT_EQ(marker.switchedOff, 0)
+      << "the view check's miss does not flicker the marker of a guard that looks";
   EXPECT_EQ(MarkerPicture(guard), "sprites/guards/investigate.svg");
   int searched = 0;
   while (searched < 400 && Shared(Keys::k_LastKnownPosition)) {
