@@ -35,9 +35,7 @@ class RoadClaimKillTest : public testing_support::PlaythroughTest {
 TEST_F(RoadClaimKillTest, AClaimStaysClaimedAndPaidOnceAfterTheProgramIsKilledDuringItsOpening) {
   {
     testing_support::ProgramProcess program(
-        DUSKVANE_PROGRAM,
-        {"--content", content.string(), "--data-dir", data.string(), "--settings",
-         (folder / "settings.yaml").string(), "--headless", "--seed", "7", "--now", kNow, "--script", "-"},
+        DUSKVANE_PROGRAM, testing_support::ScriptedRunArguments(content, data, folder / "settings.yaml", 7),
         folder / "killed.err", folder / "home");
     // Medals from the PvP scene's chest; back on the main screen the road opens by itself.
     for (const char* line :

@@ -72,20 +72,9 @@ class FullDiskProgram : public ::testing::Test {
 
   /// Runs the lines (and then quits) on the data folder, with files limited to `limit` bytes.
   Run Play(const std::vector<std::string>& lines, std::optional<size_t> limit = std::nullopt) {
-    const std::vector<std::string> arguments = {"--content",
-                                                content.string(),
-                                                "--data-dir",
-                                                data.string(),
-                                                "--settings",
-                                                (folder / "settings.yaml").string(),
-                                                "--headless",
-                                                "--seed",
-                                                "5",
-                                                "--now",
-                                                "2026-01-31T10:00:00",
-                                                "--script",
-                                                "-"};
-    ProgramProcess program(DUSKVANE_PROGRAM, arguments, folder / "run.err", home, limit);
+    ProgramProcess program(DUSKVANE_PROGRAM,
+                           testing_support::ScriptedRunArguments(content, data, folder / "settings.yaml", 5),
+                           folder / "run.err", home, limit);
     Run run;
     for (const std::string& line : lines) {
       const std::optional<std::string> answer = program.Send(line);

@@ -32,6 +32,7 @@
 #include "engine/platform/settings.h"
 #include "robustness/game_copy.h"
 #include "robustness/monkey.h"
+#include "robustness/run_cases.h"
 #include "support/program_process.h"
 #include "support/temp_folder.h"
 
@@ -56,12 +57,6 @@ struct KillCase {
 void PrintTo(const KillCase& kill, std::ostream* out) {
   *out << (kill.fixture.empty() ? "the game" : "fixture " + kill.fixture) << ", " << kill.scene << ", seed "
        << kill.seed;
-}
-
-std::optional<uint64_t> FromEnvironment(const char* name) {
-  const char* text = std::getenv(name);
-  if (!text || !*text) return std::nullopt;
-  return std::strtoull(text, nullptr, 10);
 }
 
 std::vector<KillCase> Cases() {
@@ -172,19 +167,7 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
   }
 
   std::vector<std::string> Arguments(const fs::path& data) const {
-    return {"--content",
-            content.string(),
-            "--data-dir",
-            data.string(),
-            "--settings",
-            (folder / "settings.yaml").string(),
-            "--headless",
-            "--seed",
-            "5",
-            "--now",
-            "2026-01-31T10:00:00",
-            "--script",
-            "-"};
+    return testing_support::ScriptedRunArguments(content, data, folder / "settings.yaml", 5);
   }
 
   /// The next move, picked from the last dump; a dump follows it.
@@ -306,11 +289,7 @@ TEST_P(KillTest, NothingWrittenIsLostWhenTheProgramIsKilledAtRandomMoments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, KillTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  std::string name = (info.param.fixture.empty() ? "" : info.param.fixture + "_") + info.param.scene +
-                     "_Seed" + std::to_string(info.param.seed);
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+  return RunName(info.param.fixture, info.param.scene, info.param.seed);
 });
 
 }  // namespace

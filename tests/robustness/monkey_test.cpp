@@ -10,6 +10,7 @@
 
 #include "robustness/game_copy.h"
 #include "robustness/monkey.h"
+#include "robustness/run_cases.h"
 #include "support/temp_folder.h"
 
 namespace robustness {
@@ -27,12 +28,6 @@ struct MonkeyCase {
 void PrintTo(const MonkeyCase& monkey, std::ostream* out) {
   *out << (monkey.fixture.empty() ? "the game" : "fixture " + monkey.fixture) << ", " << monkey.scene
        << ", seed " << monkey.seed;
-}
-
-std::optional<uint64_t> FromEnvironment(const char* name) {
-  const char* text = std::getenv(name);
-  if (!text || !*text) return std::nullopt;
-  return std::strtoull(text, nullptr, 10);
 }
 
 std::vector<MonkeyCase> Cases() {
@@ -69,11 +64,7 @@ TEST_P(Monkey, PlaysWithoutErrorsOrDeadEndsAndRepeatsItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Monkey, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  std::string name = (info.param.fixture.empty() ? "" : info.param.fixture + "_") + info.param.scene +
-                     "_Seed" + std::to_string(info.param.seed);
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+  return RunName(info.param.fixture, info.param.scene, info.param.seed);
 });
 
 }  // namespace

@@ -178,6 +178,14 @@ bool ExitedWith(int status, int code) {
   return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
+std::vector<std::string> ScriptedRunArguments(const std::filesystem::path& content,
+                                              const std::filesystem::path& data,
+                                              const std::filesystem::path& settings, int seed) {
+  return {"--content",           content.string(), "--data-dir", data.string(),        "--settings",
+          settings.string(),     "--headless",     "--seed",     std::to_string(seed), "--now",
+          "2026-01-31T10:00:00", "--script",       "-"};
+}
+
 std::string FileTail(const std::filesystem::path& file, size_t bytes) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

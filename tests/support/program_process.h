@@ -55,6 +55,12 @@ class ProgramProcess {
   bool m_Hung = false;
 };
 
+/// The command line of a run that a ProgramProcess drives: headless, on `content` with the data folder
+/// `data` and the settings file `settings`, with a fixed seed and clock, its script on standard input.
+std::vector<std::string> ScriptedRunArguments(const std::filesystem::path& content,
+                                              const std::filesystem::path& data,
+                                              const std::filesystem::path& settings, int seed);
+
 /// "exit 0", "exit 2", "killed by signal 11 (Segmentation fault)".
 std::string DescribeStatus(int status);
 bool ExitedWith(int status, int code);

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 
 namespace engine {
@@ -41,22 +40,10 @@ Tween DoColor(Graphic& graphic, const Color& end, float duration) {
       duration);
 }
 
-Tween DoFillAmount(Image& image, float end, float duration) {
-  return TweenOf<float>(
-      image, [](Image& i) { return i.fillAmount(); }, [](Image& i, float f) { i.setFillAmount(f); }, end,
-      duration);
-}
-
 Tween DoAnchorPos(RectTransform& rect, const Vector2& end, float duration) {
   return TweenOf<Vector2>(
       rect, [](RectTransform& r) { return r.anchoredPosition(); },
       [](RectTransform& r, Vector2 p) { r.setAnchoredPosition(p); }, end, duration);
-}
-
-Tween DoSizeDelta(RectTransform& rect, const Vector2& end, float duration) {
-  return TweenOf<Vector2>(
-      rect, [](RectTransform& r) { return r.sizeDelta(); },
-      [](RectTransform& r, Vector2 s) { r.setSizeDelta(s); }, end, duration);
 }
 
 }  // namespace engine

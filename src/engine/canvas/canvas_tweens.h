@@ -9,14 +9,11 @@ namespace engine {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 
 Tween DoFade(CanvasGroup& group, float endAlpha, float duration);
 Tween DoFade(Graphic& graphic, float endAlpha, float duration);
 Tween DoColor(Graphic& graphic, const Color& end, float duration);
-Tween DoFillAmount(Image& image, float end, float duration);
 Tween DoAnchorPos(RectTransform& rect, const Vector2& end, float duration);
-Tween DoSizeDelta(RectTransform& rect, const Vector2& end, float duration);
 
 }  // namespace engine

@@ -81,31 +81,15 @@ void Image::setFillMethod(FillMethod method) {
   m_FillMethod = method;
   SetVerticesDirty();
 }
-void Image::setFillOrigin(int origin) {
-  m_FillOrigin = origin;
-  SetVerticesDirty();
-}
 void Image::setFillAmount(float amount) {
   const float clamped = std::clamp(amount, 0.0f, 1.0f);
   if (clamped == m_FillAmount) return;
   m_FillAmount = clamped;
   SetVerticesDirty();
 }
-void Image::setFillClockwise(bool clockwise) {
-  m_FillClockwise = clockwise;
-  SetVerticesDirty();
-}
 void Image::setFillCenter(bool value) {
   m_FillCenter = value;
   SetVerticesDirty();
-}
-void Image::setPreserveAspect(bool value) {
-  m_PreserveAspect = value;
-  SetVerticesDirty();
-}
-void Image::setPixelsPerUnitMultiplier(float value) {
-  m_PixelsPerUnitMultiplier = std::max(value, 0.01f);
-  SetAllDirty();
 }
 
 float Image::PixelsPerUnit() const {
@@ -119,14 +103,6 @@ float Image::PixelsPerUnit() const {
 Vector2 Image::NativeSize() const {
   const Sprite* sprite = activeSprite();
   return sprite ? sprite->size() / PixelsPerUnit() : Vector2(0);
-}
-
-void Image::SetNativeSize() {
-  RectTransform* rect = rectTransform();
-  if (!rect || !activeSprite()) return;
-  rect->setAnchorMax(rect->anchorMin());
-  rect->setSizeDelta(NativeSize());
-  SetAllDirty();
 }
 
 float Image::minWidth() const {
@@ -302,16 +278,6 @@ void RawImage::Serialize(Archive& archive) {
   Graphic::Serialize(archive);
   archive.Field("m_Texture", m_Texture);
   archive.Field("m_UVRect", m_UVRect);
-}
-
-void RawImage::setTexture(std::string path) {
-  m_Texture = std::move(path);
-  SetVerticesDirty();
-}
-
-void RawImage::setUVRect(const Vector4& rect) {
-  m_UVRect = rect;
-  SetVerticesDirty();
 }
 
 void RawImage::PopulateQuads(std::vector<LocalQuad>& quads) {

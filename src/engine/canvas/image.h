@@ -30,22 +30,10 @@ class Image : public Graphic, public LayoutSource {
   Sprite* activeSprite() const;
   ImageType type() const { return m_Type; }
   void setType(ImageType type);
-  FillMethod fillMethod() const { return m_FillMethod; }
   void setFillMethod(FillMethod method);
-  int fillOrigin() const { return m_FillOrigin; }
-  void setFillOrigin(int origin);
   float fillAmount() const { return m_FillAmount; }
   void setFillAmount(float amount);
-  bool fillClockwise() const { return m_FillClockwise; }
-  void setFillClockwise(bool clockwise);
-  bool fillCenter() const { return m_FillCenter; }
   void setFillCenter(bool value);
-  bool preserveAspect() const { return m_PreserveAspect; }
-  void setPreserveAspect(bool value);
-  float pixelsPerUnitMultiplier() const { return m_PixelsPerUnitMultiplier; }
-  void setPixelsPerUnitMultiplier(float value);
-  /// Sizes the rectangle to the sprite's size in canvas units.
-  void SetNativeSize();
 
   float minWidth() const override;
   float minHeight() const override;
@@ -78,18 +66,12 @@ class RawImage : public Graphic {
  public:
   void Serialize(Archive& archive) override;
 
-  const std::string& texture() const { return m_Texture; }
-  void setTexture(std::string path);
-  /// x, y, width, height in texture coordinates.
-  const Vector4& uvRect() const { return m_UVRect; }
-  void setUVRect(const Vector4& rect);
-
  protected:
   void PopulateQuads(std::vector<LocalQuad>& quads) override;
 
  private:
   std::string m_Texture;
-  Vector4 m_UVRect{0, 0, 1, 1};
+  Vector4 m_UVRect{0, 0, 1, 1};  // x, y, width, height in texture coordinates
 };
 
 }  // namespace engine

@@ -78,26 +78,17 @@ void InputField::Serialize(Archive& archive) {
 TextGraphic* InputField::textComponent() const { return m_TextComponent.get(); }
 void InputField::setTextComponent(TextGraphic* text) {
   m_TextComponent = Ref<TextGraphic>(text);
-  // What the player types is shown as typed, never read as markup.
-  if (auto* rich = dynamic_cast<RichText*>(text)) rich->setRichText(false);
   UpdateLabel();
 }
 
 Graphic* InputField::placeholder() const { return m_Placeholder.get(); }
-void InputField::setPlaceholder(Graphic* placeholder) {
-  m_Placeholder = Ref<Graphic>(placeholder);
-  UpdateLabel();
-}
-
-void InputField::setText(std::string text) { Set(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
 
 void InputField::setCharacterLimit(int limit) {
   m_CharacterLimit = std::max(limit, 0);
-  Set(m_Text, true);
+  setText(m_Text);
 }
 
-void InputField::Set(std::string text, bool notify) {
+void InputField::setText(std::string text) {
   if (m_CharacterLimit > 0) {
     std::u32string characters = Decode(text);
     if (int(characters.size()) > m_CharacterLimit) {
@@ -108,7 +99,7 @@ void InputField::Set(std::string text, bool notify) {
   if (text == m_Text) return;
   m_Text = std::move(text);
   UpdateLabel();
-  if (notify) onValueChanged.Invoke(m_Text);
+  onValueChanged.Invoke(m_Text);
 }
 
 void InputField::UpdateLabel() {
@@ -152,14 +143,14 @@ void InputField::Append(char32_t character) {
   if (character == 0) return;
   std::string text = m_Text;
   AppendUtf8(text, character);
-  Set(std::move(text), true);
+  setText(std::move(text));
 }
 
 void InputField::Backspace() {
   std::u32string characters = Decode(m_Text);
   if (characters.empty()) return;
   characters.pop_back();
-  Set(Encode(characters), true);
+  setText(Encode(characters));
 }
 
 void InputField::OnUpdateSelected() {

@@ -27,16 +27,11 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
 
   const std::string& text() const { return m_Text; }
   void setText(std::string text);
-  void SetTextWithoutNotify(std::string text);
   /// 0 for no limit.
-  int characterLimit() const { return m_CharacterLimit; }
   void setCharacterLimit(int limit);
-  bool readOnly() const { return m_ReadOnly; }
-  void setReadOnly(bool value) { m_ReadOnly = value; }
   TextGraphic* textComponent() const;
   void setTextComponent(TextGraphic* text);
   Graphic* placeholder() const;
-  void setPlaceholder(Graphic* placeholder);
   bool isFocused() const { return m_Focused; }
 
   void ActivateInputField();
@@ -53,7 +48,6 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
   void OnEnable() override;
 
  private:
-  void Set(std::string text, bool notify);
   void Append(char32_t character);
   void Backspace();
   void UpdateLabel();

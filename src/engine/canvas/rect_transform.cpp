@@ -51,7 +51,6 @@ void RectTransform::PlaceAndPropagate(bool sizeChanged) {
     m_Placing = false;
   }
   if (!sizeChanged) return;
-  ++m_RectVersion;
   OnRectChanged();
   if (s_RectListener) s_RectListener(*this);
   for (Transform* child : children()) {
@@ -59,8 +58,6 @@ void RectTransform::PlaceAndPropagate(bool sizeChanged) {
       rectChild->PlaceAndPropagate(Stretches(*rectChild));
   }
 }
-
-void RectTransform::ApplyPlacement() { PlaceAndPropagate(true); }
 
 void RectTransform::OnTransformChanged() {
   if (m_Placing) return;
@@ -132,17 +129,6 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   Vector2 delta = m_SizeDelta;
   delta[i] = size - ParentRect().size()[i] * (m_AnchorMax[i] - m_AnchorMin[i]);
   setSizeDelta(delta);
-}
-
-void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
-  const int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
-  const bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
-  const float anchor = fromEnd ? 1.0f : 0.0f;
-  m_AnchorMin[axis] = anchor;
-  m_AnchorMax[axis] = anchor;
-  m_SizeDelta[axis] = size;
-  m_AnchoredPosition[axis] = fromEnd ? -inset - size * (1 - m_Pivot[axis]) : inset + size * m_Pivot[axis];
-  PlaceAndPropagate(true);
 }
 
 void RectTransform::SetAlongAxis(int axis, float anchor, float size, float anchoredPosition) {

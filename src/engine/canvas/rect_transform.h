@@ -13,7 +13,6 @@
 namespace engine {
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
-enum class RectEdge { Left, Right, Top, Bottom };
 
 class RectTransform : public Transform {
  public:
@@ -50,19 +49,11 @@ class RectTransform : public Transform {
 
   /// Makes the size along one axis `size`, whatever the anchors, keeping the pivot in place.
   void SetSizeWithCurrentAnchors(RectAxis axis, float size);
-  /// Anchors to one edge of the parent, `inset` from it, with that size along the edge's axis.
-  void SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
   /// What layout groups do: along one axis, anchors at `anchor` (both ends), this size, and this
   /// anchored position.
   void SetAlongAxis(int axis, float anchor, float size, float anchoredPosition);
   /// Anchors stretched over the parent (0,0 to 1,1) with no offset.
   void Stretch();
-
-  /// Recomputes the local position from the anchors and the parent's rectangle, and the same below.
-  /// Called when a rectangle changed size; game code rarely needs it.
-  void ApplyPlacement();
-  /// Counts changes of size or anchors of this rectangle: layout and graphics compare it.
-  uint64_t rectVersion() const { return m_RectVersion; }
 
  protected:
   void OnTransformChanged() override;
@@ -81,7 +72,6 @@ class RectTransform : public Transform {
   Vector2 m_SizeDelta{100, 100};
   Vector2 m_PlacedLocal{0, 0};  // the local position that the placement last wrote
   ObjectHandle m_PlacedParent;  // the parent when the placement was last written
-  uint64_t m_RectVersion = 0;
   bool m_Placing = false;
 };
 

@@ -54,8 +54,6 @@ void ScrollRect::Serialize(Archive& archive) {
 
 RectTransform* ScrollRect::content() const { return m_Content.get(); }
 void ScrollRect::setContent(RectTransform* content) { m_Content = Ref<RectTransform>(content); }
-RectTransform* ScrollRect::viewport() const { return m_Viewport.get(); }
-void ScrollRect::setViewport(RectTransform* viewport) { m_Viewport = Ref<RectTransform>(viewport); }
 Scrollbar* ScrollRect::horizontalScrollbar() const { return m_HorizontalScrollbar.get(); }
 Scrollbar* ScrollRect::verticalScrollbar() const { return m_VerticalScrollbar.get(); }
 
@@ -65,14 +63,6 @@ void ScrollRect::setHorizontalScrollbar(Scrollbar* scrollbar) {
   m_HorizontalScrollbar = Ref<Scrollbar>(scrollbar);
   if (scrollbar && isActiveAndEnabled())
     scrollbar->onValueChanged.Subscribe(this, &ScrollRect::OnHorizontalScrollbar);
-}
-
-void ScrollRect::setVerticalScrollbar(Scrollbar* scrollbar) {
-  if (Scrollbar* old = m_VerticalScrollbar.get())
-    old->onValueChanged.Unsubscribe(this, &ScrollRect::OnVerticalScrollbar);
-  m_VerticalScrollbar = Ref<Scrollbar>(scrollbar);
-  if (scrollbar && isActiveAndEnabled())
-    scrollbar->onValueChanged.Subscribe(this, &ScrollRect::OnVerticalScrollbar);
 }
 
 void ScrollRect::OnEnable() {
@@ -310,9 +300,5 @@ void ScrollRect::setNormalizedPosition(const Vector2& value) {
   SetNormalizedPosition(value.x, 0);
   SetNormalizedPosition(value.y, 1);
 }
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedPosition(0); }
-void ScrollRect::setHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-float ScrollRect::verticalNormalizedPosition() { return NormalizedPosition(1); }
-void ScrollRect::setVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
 }  // namespace engine

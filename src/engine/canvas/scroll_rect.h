@@ -30,40 +30,23 @@ class ScrollRect : public Component,
 
   RectTransform* content() const;
   void setContent(RectTransform* content);
-  /// The viewport; its own rectangle when none is set.
-  RectTransform* viewport() const;
-  void setViewport(RectTransform* viewport);
   bool horizontal() const { return m_Horizontal; }
   void setHorizontal(bool value) { m_Horizontal = value; }
   bool vertical() const { return m_Vertical; }
   void setVertical(bool value) { m_Vertical = value; }
-  ScrollMovementType movementType() const { return m_MovementType; }
   void setMovementType(ScrollMovementType type) { m_MovementType = type; }
-  float elasticity() const { return m_Elasticity; }
-  void setElasticity(float value) { m_Elasticity = value; }
   bool inertia() const { return m_Inertia; }
   void setInertia(bool value) { m_Inertia = value; }
-  /// The share of the speed kept after one second.
-  float decelerationRate() const { return m_DecelerationRate; }
-  void setDecelerationRate(float value) { m_DecelerationRate = value; }
-  float scrollSensitivity() const { return m_ScrollSensitivity; }
   Scrollbar* horizontalScrollbar() const;
   void setHorizontalScrollbar(Scrollbar* scrollbar);
   Scrollbar* verticalScrollbar() const;
-  void setVerticalScrollbar(Scrollbar* scrollbar);
 
   /// Canvas units a second.
   const Vector2& velocity() const { return m_Velocity; }
-  void setVelocity(const Vector2& velocity) { m_Velocity = velocity; }
   bool isDragging() const { return m_Dragging; }
   /// 0 at the left or bottom end of the content, 1 at the right or top end.
   Vector2 normalizedPosition();
   void setNormalizedPosition(const Vector2& value);
-  float horizontalNormalizedPosition();
-  void setHorizontalNormalizedPosition(float value);
-  float verticalNormalizedPosition();
-  void setVerticalNormalizedPosition(float value);
-  void StopMovement() { m_Velocity = {0, 0}; }
 
   void OnInitializePotentialDrag(PointerEventData& event) override;
   void OnBeginDrag(PointerEventData& event) override;
@@ -89,12 +72,12 @@ class ScrollRect : public Component,
   void OnVerticalScrollbar(float value) { SetNormalizedPosition(value, 1); }
 
   Ref<RectTransform> m_Content;
-  Ref<RectTransform> m_Viewport;
+  Ref<RectTransform> m_Viewport;  // its own rectangle when none is set
   bool m_Horizontal = true, m_Vertical = true;
   ScrollMovementType m_MovementType = ScrollMovementType::Elastic;
   float m_Elasticity = 0.1f;  // seconds to spring back
   bool m_Inertia = true;
-  float m_DecelerationRate = 0.135f;
+  float m_DecelerationRate = 0.135f;  // the share of the speed kept after one second
   float m_ScrollSensitivity = 1;
   Ref<Scrollbar> m_HorizontalScrollbar, m_VerticalScrollbar;
 

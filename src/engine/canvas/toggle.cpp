@@ -20,11 +20,6 @@ void Toggle::Serialize(Archive& archive) {
 
 Graphic* Toggle::graphic() const { return m_Graphic.get(); }
 
-void Toggle::setGraphic(Graphic* graphic) {
-  m_Graphic = Ref<Graphic>(graphic);
-  ShowGraphic(true);
-}
-
 ToggleGroup* Toggle::group() const { return m_Group.get(); }
 
 void Toggle::setGroup(ToggleGroup* group) {
@@ -102,22 +97,12 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
   }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on;
   for (const Ref<Toggle>& ref : m_Toggles) {
     if (ref && ref->isOn()) on.push_back(ref.get());
   }
   return on;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  const bool allow = m_AllowSwitchOff;
-  m_AllowSwitchOff = true;
-  for (Toggle* toggle : ActiveToggles())
-    notify ? toggle->setIsOn(false) : toggle->SetIsOnWithoutNotify(false);
-  m_AllowSwitchOff = allow;
 }
 
 void ToggleGroup::OnStart() {

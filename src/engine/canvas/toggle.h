@@ -23,10 +23,8 @@ class Toggle : public Selectable, public PointerClickHandler {
   void setIsOn(bool value);
   void SetIsOnWithoutNotify(bool value);
   Graphic* graphic() const;
-  void setGraphic(Graphic* graphic);
   ToggleGroup* group() const;
   void setGroup(ToggleGroup* group);
-  ToggleTransition toggleTransition() const { return m_ToggleTransition; }
 
   void OnPointerClick(PointerEventData& event) override;
 
@@ -54,9 +52,7 @@ class ToggleGroup : public Component {
   void UnregisterToggle(Toggle& toggle);
   /// Turns every other toggle of the group off.
   void NotifyToggleOn(Toggle& toggle, bool notify = true);
-  bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;
-  void SetAllTogglesOff(bool notify = true);
 
  protected:
   void OnStart() override;

@@ -46,14 +46,6 @@ Tween DoRotate(Transform& transform, const Vector3& endEulerDegrees, float durat
   return DoRotate(transform, EulerToQuaternion(endEulerDegrees), duration);
 }
 
-Tween DoLocalRotate(Transform& transform, const Quaternion& end, float duration) {
-  return TweenOf(transform, &Transform::localRotation, &Transform::setLocalRotation, end, duration);
-}
-
-Tween DoLocalRotate(Transform& transform, const Vector3& endEulerDegrees, float duration) {
-  return DoLocalRotate(transform, EulerToQuaternion(endEulerDegrees), duration);
-}
-
 Tween DoShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
                       bool fadeOut) {
   const Ref<Transform> ref(transform);

@@ -40,9 +40,9 @@ void Place(Record& sequence, Record& child, double at) {
   sequence.duration = std::max(sequence.duration, at + span);
 }
 
-enum class At { End, LastStart, Time };
+enum class At { End, LastStart };
 
-void Add(TweenId sequenceId, TweenId tweenId, At where, double time) {
+void Add(TweenId sequenceId, TweenId tweenId, At where) {
   Record* sequence = Editable(sequenceId);
   Record* child = Find(tweenId);
   if (!sequence) return;
@@ -50,7 +50,7 @@ void Add(TweenId sequenceId, TweenId tweenId, At where, double time) {
     Log::Warning("Only a tween that has not played and sits in no other sequence can join a sequence.");
     return;
   }
-  const double at = where == At::End ? sequence->duration : where == At::LastStart ? sequence->lastAt : time;
+  const double at = where == At::End ? sequence->duration : sequence->lastAt;
   sequence->lastAt = at;
   Place(*sequence, *child, at);
 }
@@ -90,12 +90,6 @@ float BasicTween<Self>::Duration(bool includeLoops) const {
   const Record* r = Find(m_Id);
   if (!r) return 0;
   return float(includeLoops ? tween_detail::Total(*r) : r->duration);
-}
-
-template <typename Self>
-int BasicTween<Self>::CompletedLoops() const {
-  const Record* r = Find(m_Id);
-  return r ? int(tween_detail::CompletedLoops(*r)) : 0;
 }
 
 template <typename Self>
@@ -158,7 +152,6 @@ Self& BasicTween<Self>::SetLink(const Object* owner) {
   }
 ENGINE_TWEEN_CALLBACK(OnStart, onStart)
 ENGINE_TWEEN_CALLBACK(OnUpdate, onUpdate)
-ENGINE_TWEEN_CALLBACK(OnStepComplete, onStepComplete)
 ENGINE_TWEEN_CALLBACK(OnComplete, onComplete)
 ENGINE_TWEEN_CALLBACK(OnKill, onKill)
 #undef ENGINE_TWEEN_CALLBACK
@@ -202,17 +195,12 @@ template class BasicTween<Sequence>;
 // --- Sequence ---------------------------------------------------------------------------------------
 
 Sequence& Sequence::Append(Tween tween) {
-  Add(m_Id, tween.id(), At::End, 0);
+  Add(m_Id, tween.id(), At::End);
   return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-  Add(m_Id, tween.id(), At::LastStart, 0);
-  return *this;
-}
-
-Sequence& Sequence::Insert(float seconds, Tween tween) {
-  Add(m_Id, tween.id(), At::Time, Seconds(seconds));
+  Add(m_Id, tween.id(), At::LastStart);
   return *this;
 }
 
@@ -221,27 +209,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::PrependInterval(float seconds) {
-  if (Record* sequence = Editable(m_Id)) {
-    const double shift = Seconds(seconds);
-    for (auto& child : sequence->children) child.at += shift;
-    sequence->duration += shift;
-    sequence->lastAt += shift;
-  }
-  return *this;
-}
-
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   if (Record* sequence = Editable(m_Id)) AddCallback(m_Id, sequence->duration, std::move(callback));
-  return *this;
-}
-
-Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-  if (Record* sequence = Editable(m_Id)) {
-    const double at = Seconds(seconds);
-    AddCallback(m_Id, at, std::move(callback));
-    sequence->duration = std::max(sequence->duration, at);  // records never move
-  }
   return *this;
 }
 

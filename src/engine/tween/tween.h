@@ -40,7 +40,6 @@ class BasicTween {
   float Elapsed(bool includeLoops = true) const;
   /// Seconds of one loop, or of all loops (infinity for endless ones); the delay is not included.
   float Duration(bool includeLoops = true) const;
-  int CompletedLoops() const;
   TweenId id() const { return m_Id; }
 
   Self& SetEase(Ease ease, float overshoot = kDefaultOvershoot);
@@ -59,8 +58,6 @@ class BasicTween {
   Self& OnStart(std::function<void()> callback);
   /// Each update, after the value is set.
   Self& OnUpdate(std::function<void()> callback);
-  /// At the end of each loop, the last included.
-  Self& OnStepComplete(std::function<void()> callback);
   Self& OnComplete(std::function<void()> callback);
   /// When the tween is killed, after its completion too; not when its owner's destruction killed it.
   Self& OnKill(std::function<void()> callback);
@@ -99,15 +96,10 @@ class Sequence : public BasicTween<Sequence> {
 
   /// At the end of the timeline.
   Sequence& Append(Tween tween);
-  /// At the start of the last tween that was appended, joined or inserted.
+  /// At the start of the last tween that was appended or joined.
   Sequence& Join(Tween tween);
-  /// At `seconds` from the start.
-  Sequence& Insert(float seconds, Tween tween);
   Sequence& AppendInterval(float seconds);
-  /// Moves everything later by `seconds`.
-  Sequence& PrependInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
-  Sequence& InsertCallback(float seconds, std::function<void()> callback);
 };
 
 extern template class BasicTween<Tween>;

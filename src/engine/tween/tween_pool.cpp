@@ -54,11 +54,6 @@ Place PlaceAt(const Record& r, double t) {
   return {loop, std::clamp((t - double(loop) * r.duration) / r.duration, 0.0, 1.0)};
 }
 
-int64_t LoopsDone(const Record& r, double t) {
-  const Place place = PlaceAt(r, t);
-  return place.loop + (place.fraction >= 1 ? 1 : 0);
-}
-
 double Eased(const Record& r, const Place& place) {
   double fraction = place.fraction;
   if (r.loopType == LoopType::Yoyo && (place.loop & 1)) fraction = 1 - fraction;
@@ -246,8 +241,6 @@ double ElapsedInLoop(const Record& r) {
   return PlaceAt(r, r.position).fraction * r.duration;
 }
 
-int64_t CompletedLoops(const Record& r) { return r.started ? LoopsDone(r, r.position) : 0; }
-
 bool Goto(Record& r, double t, bool callbacks) {
   ++r.seekCount;
   if (t < 0) {
@@ -306,14 +299,7 @@ bool Goto(Record& r, double t, bool callbacks) {
     }
   }
 
-  if (callbacks) {
-    if (!Fire(r, &Record::onUpdate)) return false;
-    const int64_t doneBefore = wasStarted ? LoopsDone(r, from) : 0;
-    const int64_t doneAfter = std::min(LoopsDone(r, t), doneBefore + kMaxLoopsPerMove);
-    for (int64_t loop = doneBefore; loop < doneAfter; ++loop) {
-      if (!Fire(r, &Record::onStepComplete)) return false;
-    }
-  }
+  if (callbacks && !Fire(r, &Record::onUpdate)) return false;
   const bool atEnd = t >= total - kEndEpsilon;
   if (!forward) r.completed = atEnd;
   if (atEnd && !r.completed) {

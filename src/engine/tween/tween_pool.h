@@ -21,7 +21,6 @@ void Rewind(Record& r, bool play);
 
 double Total(const Record& r);  // seconds of all loops; infinity for endless ones
 double ElapsedInLoop(const Record& r);
-int64_t CompletedLoops(const Record& r);
 
 void UpdateAll();
 /// Recycles the records killed since the last sweep.

@@ -53,7 +53,7 @@ struct Record {
   ObjectHandle target;
   ObjectHandle link;
 
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  std::function<void()> onStart, onUpdate, onComplete, onKill;
 
   std::vector<Child> children;  // sequences, ordered by `at`
   double lastAt = 0;            // where the last appended, joined or inserted tween starts

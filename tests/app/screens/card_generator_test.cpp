@@ -24,8 +24,8 @@
 #include "engine/content/yaml.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/player_prefs.h"
-#include "framework/data/name_resolver.h"
 #include "framework/data/pref_variables.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 
 namespace {
@@ -56,11 +56,7 @@ class CardGeneratorTest : public testing_support::WorldTest {
   /// An asset authored as content writes it; references name the assets added to `names`.
   template <typename T>
   std::shared_ptr<T> Make(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    names.Add(*asset);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &names);
-    engine::Assets::Loaded(*asset);
+    auto asset = testing_support::ReadAsset<T>(names, name, fields);
     assets.push_back(asset);
     return asset;
   }

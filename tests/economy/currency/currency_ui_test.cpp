@@ -8,7 +8,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/content/yaml.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 
 namespace {
 

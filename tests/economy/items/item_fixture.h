@@ -9,7 +9,7 @@
 #include "engine/content/data_asset.h"
 #include "engine/content/yaml.h"
 #include "engine/core/archive.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 
 namespace testing_support {
@@ -19,11 +19,7 @@ class ItemTest : public WorldTest {
   /// An asset of type T named `name`, its fields read from `fields`, loaded and enabled as content is.
   template <typename T = ItemSO>
   std::shared_ptr<T> Make(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    m_Resolver.Add(*asset);  // an item may name itself, as a rewarded-ad requirement does
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &m_Resolver);
-    engine::Assets::Loaded(*asset);
+    auto asset = testing_support::ReadAsset<T>(m_Resolver, name, fields);
     m_Assets.push_back(asset);
     return asset;
   }

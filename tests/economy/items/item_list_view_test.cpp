@@ -21,8 +21,8 @@
 #include "engine/core/archive.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/player_prefs.h"
-#include "framework/data/name_resolver.h"
 #include "framework/events/game_event_handler.h"
+#include "support/name_resolver.h"
 #include "ui/widgets/selection_response.h"
 
 namespace {
@@ -63,11 +63,7 @@ class ItemListViewTest : public testing_support::CanvasTest {
 
   template <typename T>
   std::shared_ptr<T> Make(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &m_Resolver);
-    engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
+    auto asset = testing_support::ReadAsset<T>(m_Resolver, name, fields);
     m_Assets.push_back(asset);
     return asset;
   }

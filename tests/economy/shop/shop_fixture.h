@@ -18,7 +18,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 
 namespace testing_support {
 
@@ -32,11 +32,7 @@ class ShopTest : public CanvasTest {
   /// An asset read from fields, whose references name assets made before it.
   template <typename T>
   std::shared_ptr<T> Make(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &m_Resolver);
-    engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
+    auto asset = testing_support::ReadAsset<T>(m_Resolver, name, fields);
     m_Assets.push_back(asset);
     return asset;
   }

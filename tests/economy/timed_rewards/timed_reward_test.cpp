@@ -17,7 +17,7 @@
 #include "engine/platform/clock_access.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/preferences.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 
@@ -40,12 +40,7 @@ class TimedRewardTest : public testing_support::WorldTest {
 
   template <typename T>
   std::shared_ptr<T> Make(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &m_Resolver);
-    engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
-    return asset;
+    return testing_support::ReadAsset<T>(m_Resolver, name, fields);
   }
   std::shared_ptr<TimeBasedRewardSO> Hourly() {
     return Make<TimeBasedRewardSO>("Hourly", "m_Key: FreeBox\nm_InitialValue: '0'\ncoolDownInterval: 3600\n");

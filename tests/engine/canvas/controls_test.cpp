@@ -26,7 +26,7 @@ TEST_F(ControlsTest, DraggingAScrollViewMovesItsContentAndInertiaCarriesOn) {
   std::vector<Vector2> changes;
   scroll.onValueChanged.Subscribe(&scroll, [&](Vector2 position) { changes.push_back(position); });
   Frames(1);
-  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1) << "the top of the content shows";
+  EXPECT_FLOAT_EQ(scroll.normalizedPosition().y, 1) << "the top of the content shows";
 
   Input::PointerDown({150, 100});
   Frames(1);
@@ -110,7 +110,7 @@ TEST_F(ControlsTest, TogglesInAGroupAreExclusive) {
   EXPECT_TRUE(toggles[1]->isOn()) << "the one that is on stays on";
   group.setAllowSwitchOff(true);
   Tap({200, 50});
-  EXPECT_FALSE(group.AnyTogglesOn());
+  EXPECT_TRUE(group.ActiveToggles().empty());
 }
 
 class TextFieldTest : public testing_support::CanvasTest {

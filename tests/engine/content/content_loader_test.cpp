@@ -13,8 +13,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
+#include "support/content_folder.h"
 #include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
@@ -48,20 +48,12 @@ class Mover : public Component {
   void OnCreate() override { awakeSawFields = static_cast<bool>(speed); }
 };
 
-class ContentLoaderTest : public testing_support::WorldTest {
+class ContentLoaderTest : public testing_support::ContentFolderTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    ContentFolderTest::SetUp();
     TypeRegistry::Asset<Speed>("Tests.Speed");
     TypeRegistry::Component<Mover>("Tests.Mover");
-  }
-  void TearDown() override {
-    Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path) << text;
   }
   void WriteGame() {
     Write("project.yaml", "scenes: [Main]\nlayers: [Default, Characters]\n");
@@ -94,7 +86,6 @@ class ContentLoaderTest : public testing_support::WorldTest {
           "        speed: assets/speeds#Slow\n"
           "        partner: /Guard A\n");
   }
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(ContentLoaderTest, ASceneInstantiatesTemplatesWithOverridesAndReferencesFollowTheirTree) {

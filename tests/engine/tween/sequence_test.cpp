@@ -36,10 +36,10 @@ class SequenceTest : public testing_support::WorldTest {
   Sequence Build() {
     return Tweens::NewSequence()
         .Append(Watched(DoMove(*transform, {1, 0, 0}, 0.5f), "out"))
+        .Join(Tweens::DelayedCall(0.25f, Call("quarter")))
         .AppendCallback(Call("between"))
         .Append(Watched(DoMove(*transform, {1, 1, 0}, 0.5f), "up"))
         .Join(Watched(DoScale(*transform, 2, 0.25f), "grow"))
-        .InsertCallback(0.25f, Call("quarter"))
         .AppendInterval(0.5f)
         .OnComplete(Call("sequence done"));
   }
@@ -80,9 +80,9 @@ TEST_F(SequenceTest, OneLongFrameKeepsTheOrder) {
 
 TEST_F(SequenceTest, LoopsReplayTheTimelineFromItsStart) {
   Sequence sequence = Tweens::NewSequence()
+                          .AppendInterval(0.25f)
                           .Append(DoLocalMove(*transform, {2, 0, 0}, 0.5f).SetEase(Ease::Linear))
                           .AppendCallback(Call("end of pass"))
-                          .PrependInterval(0.25f)
                           .SetLoops(3);
   EXPECT_FLOAT_EQ(sequence.Duration(), 2.25f);
   Frames(75);  // 1.25 s: the second pass, half-way through its move
@@ -97,23 +97,25 @@ TEST_F(SequenceTest, LoopsReplayTheTimelineFromItsStart) {
   calls.clear();
   Sequence yoyo = Tweens::NewSequence()
                       .Append(DoLocalMove(*transform, {4, 0, 0}, 0.5f).SetEase(Ease::Linear))
-                      .SetLoops(2, LoopType::Yoyo)
-                      .OnStepComplete(Call("step"));
+                      .SetLoops(2, LoopType::Yoyo);
   Frames(45);
   EXPECT_NEAR(transform->localPosition().x, 3, 1e-3f);
   Frames(15);
   EXPECT_EQ(transform->localPosition().x, 2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"step", "step"}));
   EXPECT_FALSE(yoyo.IsActive());
 }
 
 TEST_F(SequenceTest, KillingOrCompletingFromACallbackEndsTheWholeSequence) {
-  Sequence killed = Tweens::NewSequence()
-                        .Append(Watched(DoLocalMove(*transform, {0, 0, 5}, 1), "a"))
-                        .Append(Watched(DoLocalMove(*transform, {0, 0, 9}, 1), "b"));
-  killed.InsertCallback(0.5f, [&] { killed.Kill(); });
-  Sequence completed = Tweens::NewSequence().Append(Watched(Tweens::DelayedCall(1, [] {}), "c"));
-  completed.InsertCallback(0.5f, [&] { completed.Complete(); }).OnComplete(Call("completed"));
+  Sequence killed;
+  killed = Tweens::NewSequence()
+               .Append(Watched(DoLocalMove(*transform, {0, 0, 5}, 1), "a"))
+               .Join(Tweens::DelayedCall(0.5f, [&] { killed.Kill(); }))
+               .Append(Watched(DoLocalMove(*transform, {0, 0, 9}, 1), "b"));
+  Sequence completed;
+  completed = Tweens::NewSequence()
+                  .Append(Watched(Tweens::DelayedCall(1, [] {}), "c"))
+                  .Join(Tweens::DelayedCall(0.5f, [&] { completed.Complete(); }))
+                  .OnComplete(Call("completed"));
   Frames(120);
   EXPECT_NEAR(transform->localPosition().z, 2.5f, 0.1f);
   EXPECT_FALSE(killed.IsActive());

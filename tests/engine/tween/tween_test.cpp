@@ -76,16 +76,13 @@ TEST_F(TweenTest, LoopsRestartRunBackwardsOrAddUp) {
   for (const Case& c : {Case{LoopType::Restart, 0.5f, 1}, Case{LoopType::Yoyo, 0.5f, 0},
                         Case{LoopType::Incremental, 1.5f, 2}}) {
     value = 0;
-    int steps = 0;
-    Tween tween = Number(1, 0.5f).SetLoops(2, c.type).OnStepComplete([&] { ++steps; });
+    Tween tween = Number(1, 0.5f).SetLoops(2, c.type);
     Frames(30);
-    EXPECT_EQ(steps, 1);
     EXPECT_NEAR(value, c.type == LoopType::Restart ? 0 : 1, 1e-5f) << int(c.type);  // loop 2 begins
     Frames(15);
     EXPECT_NEAR(value, c.atHalf, 1e-4f) << int(c.type);
     Frames(15);
     EXPECT_EQ(value, c.atEnd) << int(c.type);
-    EXPECT_EQ(steps, 2);
     EXPECT_FALSE(tween.IsActive());
   }
 
@@ -163,7 +160,7 @@ TEST_F(TweenTest, AnOwnersDestructionKillsItsTweensSilentlyButDeactivationDoesNo
 TEST_F(TweenTest, KillingByTargetStopsOnlyThatTargetsTweens) {
   SceneObject& second = SceneObject::Create("Second");
   Tween a = DoLocalMove(object->transform(), {1, 0, 0}, 1);
-  Tween b = DoLocalRotate(object->transform(), Vector3{0, 90, 0}, 1);
+  Tween b = DoScale(object->transform(), 2, 1);
   Tween c = DoLocalMove(second.transform(), {1, 0, 0}, 1);
   Frames(10);
   EXPECT_EQ(Tweens::Kill(&object->transform()), 2);

@@ -20,8 +20,8 @@
 #include "framework/core/dont_destroy_on_load.h"
 #include "framework/core/fps.h"
 #include "framework/core/game_manager.h"
+#include "support/content_folder.h"
 #include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
@@ -33,18 +33,7 @@ struct Counter {
   void Heard() { ++calls; }
 };
 
-class StartUpTest : public testing_support::WorldTest {
- protected:
-  void TearDown() override {
-    Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder.path() / path).parent_path());
-    std::ofstream(folder.path() / path) << text;
-  }
-  engine::testing::TempFolder folder;
-};
+class StartUpTest : public testing_support::ContentFolderTest {};
 
 TEST_F(StartUpTest, TheGameManagerSpawnsFromItsTemplateAndLateListenersAreCalledAtOnce) {
   Write("project.yaml", "scenes: [Main]\n");

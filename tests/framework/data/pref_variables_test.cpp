@@ -10,7 +10,7 @@
 #include "engine/platform/clock_access.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/data/date_time_utils.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "engine/content/yaml.h"
 #include "engine/platform/player_prefs.h"
-#include "framework/data/name_resolver.h"
 #include "framework/data/pref_variables.h"
 #include "framework/data/range_progress_so.h"
 #include "framework/data/range_value.h"
 #include "framework/data/range_variable.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/save_file.h"
 #include "engine/platform/settings.h"
-#include "framework/data/name_resolver.h"
 #include "framework/data/saved_data_manager.h"
 #include "support/file_size_limit.h"
+#include "support/name_resolver.h"
 #include "support/temp_folder.h"
 #include "support/world.h"
 

@@ -195,12 +195,12 @@ TEST_F(ScrollFocusTest, FocusingOnAnItemScrollsItToTheMiddleOfTheView) {
   Frames(1);
   ExtensionMethods::FocusOnItem(*scroll, Rect(item));
   Frames(1);
-  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), (700.0f - 100) / 800);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, (700.0f - 100) / 800);
   const engine::Rect onScreen = Rect(item).WorldRect();
   EXPECT_NEAR(onScreen.center().x, 100, 0.5f) << "the item stands in the middle of the view";
 
   ExtensionMethods::FocusAtPoint(*scroll, {100, 0});
-  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0);
 }
 
 TEST_F(InterfaceHelpersTest, ASnapshotOrACloneGivesASecondRectangleTheSameEdges) {

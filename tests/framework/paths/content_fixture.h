@@ -9,8 +9,8 @@
 
 #include "engine/content/content.h"
 #include "engine/core/scene.h"
+#include "support/content_folder.h"
 #include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace paths_test {
 
@@ -20,16 +20,8 @@ inline constexpr const char* kFloor =
     "    components:\n"
     "      - {type: BoxCollider, m_Size: [20, 1, 20]}\n";
 
-class ContentTest : public testing_support::WorldTest {
+class ContentTest : public testing_support::ContentFolderTest {
  protected:
-  void TearDown() override {
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path) << text;
-  }
   /// Writes the scene "Main" of these objects, opens the content and loads the scene.
   void LoadScene(const std::string& objects) {
     Write("project.yaml",
@@ -39,8 +31,6 @@ class ContentTest : public testing_support::WorldTest {
     ASSERT_NE(engine::Scenes::LoadSceneNow("Main"), nullptr);
     ASSERT_TRUE(Errors().empty()) << Errors().front().message;
   }
-
-  engine::testing::TempFolder folder;
 };
 
 }  // namespace paths_test

@@ -23,8 +23,8 @@
 #include "framework/statemachines/component_state_machine.h"
 #include "framework/statemachines/sample_behaviours.h"
 #include "framework/statemachines/state_events.h"
+#include "support/content_folder.h"
 #include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
@@ -51,21 +51,13 @@ class Switch : public StateEvent {
 
 constexpr const char* kStates = "TarnwickGames.StateMachineBehaviour.";
 
-class ComponentStateMachineTest : public testing_support::WorldTest {
+class ComponentStateMachineTest : public testing_support::ContentFolderTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    ContentFolderTest::SetUp();
     s_Calls.clear();
     engine::TypeRegistry::Component<Recorder>("Tests.StateRecorder");
     engine::TypeRegistry::Component<Switch>("Tests.StateSwitch");
-  }
-  void TearDown() override {
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path) << text;
   }
   /// Loads a scene of these objects; "${S}" stands for the machine's namespace in type names.
   void LoadScene(std::string objects) {
@@ -83,8 +75,6 @@ class ComponentStateMachineTest : public testing_support::WorldTest {
   }
   void Fire(const char* object) { Get<Switch>(object).Fire(); }
   std::vector<std::string> TakeCalls() { return std::exchange(s_Calls, {}); }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(ComponentStateMachineTest, OnlyTheCurrentStatesTransitionsMoveTheMachine) {

@@ -14,8 +14,8 @@
 #include "framework/statemachines/editable_state_machine_controller.h"
 #include "framework/statemachines/state_so.h"
 #include "framework/statemachines/transition_so.h"
+#include "support/content_folder.h"
 #include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
@@ -94,10 +94,10 @@ class SelfSettingMachine : public EditableStateMachineController {
   }
 };
 
-class EditableStateMachineTest : public testing_support::WorldTest {
+class EditableStateMachineTest : public testing_support::ContentFolderTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    ContentFolderTest::SetUp();
     s_Calls.clear();
     engine::TypeRegistry::Asset<TestState>("Tests.TestState");
     engine::TypeRegistry::Asset<TapTransition>("Tests.TapTransition");
@@ -125,14 +125,6 @@ class EditableStateMachineTest : public testing_support::WorldTest {
           "    type: TapTransition\n"
           "    targetState: machines/walk#Run\n");
   }
-  void TearDown() override {
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path) << text;
-  }
   template <typename T>
   T* Asset(const std::string& name) {
     return dynamic_cast<T*>(engine::Content::FindAsset("machines/walk#" + name));
@@ -147,8 +139,6 @@ class EditableStateMachineTest : public testing_support::WorldTest {
     return *walker.GetComponent<Machine>();
   }
   void Tap(const std::string& transition) { Asset<TapTransition>(transition)->tap->InvokeTrigger(); }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(EditableStateMachineTest, AMachineAuthoredInContentRunsOncePerFrame) {

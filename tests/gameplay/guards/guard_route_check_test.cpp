@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "engine/content/content.h"
+#include "support/content_folder.h"
 #include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
-class GuardRouteCheckTest : public testing_support::WorldTest {
+class GuardRouteCheckTest : public testing_support::ContentFolderTest {
  protected:
-  void TearDown() override {
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path) << text;
-  }
   std::vector<std::string> Check() {
     engine::Content::Open(folder.path());
     return engine::Content::Check();
@@ -33,8 +25,6 @@ class GuardRouteCheckTest : public testing_support::WorldTest {
       if (error.find(part) != std::string::npos) found.push_back(error);
     return found;
   }
-
-  engine::testing::TempFolder folder;
 };
 
 constexpr const char* kLayers = "layers: [Default, TransparentFX, Ignore Raycast, Player, Water]\n";

@@ -27,7 +27,7 @@
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/qel_analytics_events.h"
 #include "services/analytics/qel_analytics_manager.h"
-#include "support/world.h"
+#include "support/game_content.h"
 
 namespace {
 
@@ -45,18 +45,8 @@ class TutorialReports : public TarnwickGames::Analytics::AnalyticsService,
   }
 };
 
-class FTUEControllerTest : public testing_support::WorldTest {
+class FTUEControllerTest : public testing_support::GameContentTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    engine::Content::Open(std::string(DUSKVANE_SOURCE_DIR) + "/content");
-  }
-  void TearDown() override {
-    for (const engine::LogEntry& error : Errors()) ADD_FAILURE() << error.message;
-    engine::Input::Reset();
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
   void Start() {
     ASSERT_NE(engine::Scenes::LoadSceneNow("FTUEScene"), nullptr);
     reports = &SceneObject::Find("Analytics")->AddComponent<TutorialReports>();

@@ -22,24 +22,14 @@
 #include "gameplay/levels/custom_level_controller.h"
 #include "gameplay/player/player_character_controller.h"
 #include "gameplay/screens/boss_card_ui.h"
-#include "support/world.h"
+#include "support/game_content.h"
 
 namespace {
 
 using engine::SceneObject;
 
-class BossContractTest : public testing_support::WorldTest {
+class BossContractTest : public testing_support::GameContentTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    engine::Content::Open(std::string(DUSKVANE_SOURCE_DIR) + "/content");
-  }
-  void TearDown() override {
-    for (const engine::LogEntry& error : Errors()) ADD_FAILURE() << error.message;
-    engine::Input::Reset();
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
   static CharacterSkinSO& Skin(const char* name) {
     return *dynamic_cast<CharacterSkinSO*>(engine::Content::FindAsset(std::string("items/skins/") + name));
   }

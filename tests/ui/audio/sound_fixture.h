@@ -14,8 +14,8 @@
 #include "engine/content/data_asset.h"
 #include "engine/content/yaml.h"
 #include "engine/core/scene_object.h"
-#include "framework/data/name_resolver.h"
 #include "framework/data/pref_variables.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 #include "ui/audio/mixer_volume_control.h"
 #include "ui/audio/sound_library_so.h"
@@ -53,12 +53,7 @@ class SoundTest : public WorldTest {
   /// An asset read from fields, whose references name objects made before it.
   template <typename T>
   std::shared_ptr<T> Asset(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"), &m_Resolver);
-    engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
-    return asset;
+    return ReadAsset<T>(m_Resolver, name, fields);
   }
 
   /// A steady tone at `level`, so that what plays can be told apart by loudness.

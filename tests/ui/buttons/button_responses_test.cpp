@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/canvas/canvas_fixture.h"
-#include "../../framework/data/name_resolver.h"
 #include "engine/canvas/image.h"
 #include "engine/content/content.h"
 #include "engine/content/data_asset.h"
@@ -13,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/core/transform.h"
 #include "framework/helpers/animation_config.h"
+#include "support/name_resolver.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/haptics.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 #include "ui/feedback/haptic_response.h"
 
@@ -36,12 +36,7 @@ class HapticManagerTest : public testing_support::WorldTest {
 
   template <typename T>
   std::shared_ptr<T> MakeAsset(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"));
-    engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
-    return asset;
+    return testing_support::ReadAsset<T>(m_Resolver, name, fields);
   }
 
   HapticManager& MakeManager() {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/canvas/canvas_fixture.h"
-#include "../../framework/data/name_resolver.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/toggle.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/open_url.h"
 #include "engine/platform/player_prefs.h"
 #include "framework/data/pref_variables.h"
+#include "support/name_resolver.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/content/yaml.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/locale.h"
-#include "framework/data/name_resolver.h"
 #include "framework/data/range_value.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 
 namespace {

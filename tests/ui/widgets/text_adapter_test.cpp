@@ -8,7 +8,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/content/yaml.h"
 #include "engine/core/scene_object.h"
-#include "framework/data/name_resolver.h"
+#include "support/name_resolver.h"
 #include "support/world.h"
 #include "ui/widgets/culture_text_format_config.h"
 #include "ui/widgets/value_text_ui.h"
@@ -32,12 +32,7 @@ class TextAdapterTest : public testing_support::WorldTest {
 
   template <typename T>
   std::shared_ptr<T> MakeAsset(const std::string& name, const std::string& fields) {
-    auto asset = std::make_shared<T>();
-    asset->setName(name);
-    engine::ReadFields(*asset, engine::ParseYaml(fields, name + ".yaml"));
-    engine::Assets::Loaded(*asset);
-    m_Resolver.Add(*asset);
-    return asset;
+    return testing_support::ReadAsset<T>(m_Resolver, name, fields);
   }
 
   /// A value text made as content makes it: fields first, then its creation and enable hooks.
