@@ -77,7 +77,7 @@ void Animator::Start(std::shared_ptr<const CompiledController> graph) {
   m_Values.clear();
   m_Layers.clear();
   m_Pending.clear();
-  m_PoseDirty = true;
+  m_PoseDirty = m_HeldPoseDirty = true;
   if (!graph) return;
   for (const AnimatorParameter& parameter : graph->parameters) {
     m_Values.push_back(parameter.type == AnimatorParameterType::Float ? parameter.defaultFloat
@@ -112,7 +112,7 @@ void Animator::SetFloat(std::string_view name, float value) {
   int index = ParameterIndex(name, "SetFloat");
   if (index >= 0 && m_Graph->parameters[size_t(index)].type == AnimatorParameterType::Float) {
     m_Values[size_t(index)] = value;
-    m_PoseDirty = true;
+    m_PoseDirty = m_HeldPoseDirty = true;
   }
 }
 
@@ -164,7 +164,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
     return;
   }
   m_Layers[size_t(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
-  m_PoseDirty = true;
+  m_PoseDirty = m_HeldPoseDirty = true;
 }
 
 int Animator::ResolveLayer(std::string_view state, int layer, int& stateIndex) const {
@@ -191,7 +191,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   runtime.time = normalizedTime;
   runtime.entered = true;
   runtime.next = -1;
-  m_PoseDirty = true;
+  m_PoseDirty = m_HeldPoseDirty = true;
 }
 
 std::string_view Animator::GetCurrentStateName(int layer) const {
@@ -205,7 +205,7 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::BeginTransition(int layerIndex, int target, float duration, float offset) {
   LayerRuntime& layer = m_Layers[size_t(layerIndex)];
-  m_PoseDirty = true;
+  m_PoseDirty = m_HeldPoseDirty = true;
   if (duration <= 0 || layer.state < 0) {
     layer.state = target;
     layer.time = offset;
@@ -233,7 +233,7 @@ void Animator::Update(float seconds) {
     Advance(l, step);
     TakeTransitions(l);
   }
-  m_PoseDirty = true;
+  m_PoseDirty = m_HeldPoseDirty = true;
   SendEvents();
 }
 
@@ -441,8 +441,12 @@ void Animator::PoseHeld() {
   snapshot.assign(Active().begin(), Active().end());
   for (const Ref<Animator>& ref : snapshot) {
     Animator* animator = ref.get();
-    if (animator && (animator->m_BonesHeld || animator->m_Unskinned))
+    if (!animator) continue;
+    if (animator->m_Unskinned) {
       Guarded(animator, [&] { animator->Pose(); });
+    } else if (animator->m_BonesHeld) {
+      Guarded(animator, [&] { animator->PoseHeldBones(); });
+    }
   }
 }
 

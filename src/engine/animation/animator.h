@@ -68,16 +68,19 @@ class Animator : public Component {
   void Update(float seconds);
   /// Writes the current pose to the bones when it changed.
   void Pose();
+  /// Writes the current pose to the held bones and those above them only, when it changed: what hangs
+  /// on a bone follows it, and the rest of the figure waits for a full pose.
+  void PoseHeldBones();
   /// World matrices of a skin's joints times their inverse bind matrices, for the renderer: a vertex of
   /// the skinned mesh lands at sum(weight × matrix × position). Poses first.
   const std::vector<Matrix4>& SkinMatrices(int skin = 0);
 
   /// The frame's step: every enabled animator, in the order they were enabled.
   static void UpdateAll(float seconds);
-  /// Poses, after the frame's step, every animator whose bones something holds (a weapon in a hand, a
-  /// bone asked for) or whose figure has no skin: what hangs on a bone follows it whether or not the
-  /// figure is drawn, so a run without a window plays as one with it. Drawing poses each skinned figure
-  /// by itself.
+  /// Poses, after the frame's step, the bones that something holds (a weapon in a hand, a bone asked
+  /// for) with the chain above them, and the whole of every figure that has no skin: what hangs on a
+  /// bone follows it whether or not the figure is drawn, so a run without a window plays as one with
+  /// it. Drawing poses each skinned figure whole by itself.
   static void PoseHeld();
   static void ResetAll();
 
@@ -111,7 +114,10 @@ class Animator : public Component {
   void CollectEvents(int layerIndex, int state, float from, float to, bool inclusive);
   void SendEvents();
   void Bind();
-  void Accumulate(int layerIndex, int state, float time, float weight);
+  void Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly);
+  /// Blends the layers into the bones of `nodes`, or into every bone when it is null.
+  void PoseNodes(const std::vector<int>* nodes);
+  void HoldBone(int node);
   int ResolveLayer(std::string_view state, int layer, int& stateIndex) const;
 
   Ref<AnimatorController> m_Controller;
@@ -135,9 +141,13 @@ class Animator : public Component {
   std::vector<Quaternion> m_Rotations, m_AccRotations;
   std::vector<Vector3> m_AccWeights;  // position, rotation, scale weight per node
   std::vector<std::vector<Matrix4>> m_SkinMatrices;
+  std::vector<HumanBodyBones> m_HeldBones;  // the bones asked for, which stay held
+  std::vector<char> m_Held;                 // per node: a held bone or one above it
+  std::vector<int> m_HeldNodes;             // those nodes, parents first
   bool m_PoseDirty = true;
-  bool m_BonesHeld = false;  // a bone was asked for: pose every frame from then on
-  bool m_Unskinned = false;  // the rig has no skin, so no drawing poses it: pose every frame
+  bool m_HeldPoseDirty = true;  // the held bones' pose is stale; a full pose clears it too
+  bool m_BonesHeld = false;     // a bone was asked for: pose its chain every frame from then on
+  bool m_Unskinned = false;     // the rig has no skin, so no drawing poses it: pose every frame
 };
 
 }  // namespace engine

@@ -92,9 +92,27 @@ void Animator::Bind() {
   m_AccScales.resize(count);
   m_AccWeights.resize(count);
   for (const ModelSkin& skin : rig.skins) m_SkinMatrices.emplace_back(skin.joints.size(), Matrix4(1.0f));
+  m_Held.assign(count, 0);
+  m_HeldNodes.clear();
+  for (HumanBodyBones bone : m_HeldBones) {
+    if (size_t(bone) < m_HumanBones.size() && m_HumanBones[size_t(bone)] >= 0)
+      HoldBone(m_HumanBones[size_t(bone)]);
+  }
 }
 
-void Animator::Accumulate(int layerIndex, int state, float time, float weight) {
+void Animator::HoldBone(int node) {
+  if (!m_Rig || node < 0 || size_t(node) >= m_Held.size() || m_Held[size_t(node)]) return;
+  // The chain from the root down to the bone, parents before children.
+  size_t first = m_HeldNodes.size();
+  for (int at = node; at >= 0 && !m_Held[size_t(at)]; at = m_Rig->nodes[size_t(at)].parent) {
+    m_Held[size_t(at)] = 1;
+    m_HeldNodes.push_back(at);
+  }
+  std::reverse(m_HeldNodes.begin() + std::ptrdiff_t(first), m_HeldNodes.end());
+  m_HeldPoseDirty = true;
+}
+
+void Animator::Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly) {
   const CompiledController::Motion& motion = m_Graph->layers[size_t(layerIndex)].states[size_t(state)].motion;
   if (motion.clips.empty() || weight <= 0) return;
   float weights[CompiledController::kMaxBlendChildren];
@@ -108,7 +126,7 @@ void Animator::Accumulate(int layerIndex, int state, float time, float weight) {
     const std::vector<int>& targets = m_ChannelTargets[size_t(motion.clipIndices[k])];
     for (size_t c = 0; c < clip.channels.size(); ++c) {
       int node = targets[c];
-      if (node < 0) continue;
+      if (node < 0 || (heldOnly && !m_Held[size_t(node)])) continue;
       const AnimationChannel& channel = clip.channels[c];
       Vector4 value = channel.Sample(at);
       size_t n = size_t(node);
@@ -136,9 +154,22 @@ void Animator::Accumulate(int layerIndex, int state, float time, float weight) {
 void Animator::Pose() {
   if (!m_PoseDirty || !m_Rig || !m_Graph || !enabled()) return;
   m_PoseDirty = false;
+  m_HeldPoseDirty = false;
+  PoseNodes(nullptr);
+}
+
+void Animator::PoseHeldBones() {
+  if (!m_HeldPoseDirty || !m_PoseDirty || !m_Rig || !m_Graph || !enabled()) return;
+  m_HeldPoseDirty = false;
+  PoseNodes(&m_HeldNodes);
+}
+
+void Animator::PoseNodes(const std::vector<int>* nodes) {
   const Model& rig = *m_Rig;
-  size_t count = rig.nodes.size();
-  for (size_t i = 0; i < count; ++i) {
+  const size_t count = nodes ? nodes->size() : rig.nodes.size();
+  auto node = [&](size_t k) { return nodes ? size_t((*nodes)[k]) : k; };
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = node(k);
     m_Positions[i] = rig.nodes[i].position;
     m_Rotations[i] = rig.nodes[i].rotation;
     m_Scales[i] = rig.nodes[i].scale;
@@ -147,19 +178,22 @@ void Animator::Pose() {
     const LayerRuntime& layer = m_Layers[l];
     float layerWeight = l == 0 ? 1.0f : layer.weight;
     if (layerWeight <= 0 || layer.state < 0) continue;
-    std::fill(m_AccPositions.begin(), m_AccPositions.end(), Vector3(0));
-    std::fill(m_AccScales.begin(), m_AccScales.end(), Vector3(0));
-    std::fill(m_AccRotations.begin(), m_AccRotations.end(), Quaternion(0, 0, 0, 0));
-    std::fill(m_AccWeights.begin(), m_AccWeights.end(), Vector3(0));
+    for (size_t k = 0; k < count; ++k) {
+      const size_t i = node(k);
+      m_AccPositions[i] = m_AccScales[i] = m_AccWeights[i] = Vector3(0);
+      m_AccRotations[i] = Quaternion(0, 0, 0, 0);
+    }
+    const bool heldOnly = nodes != nullptr;
     if (layer.next >= 0) {
       float f = layer.fadeDuration > 0 ? std::clamp(layer.fade / layer.fadeDuration, 0.0f, 1.0f) : 1.0f;
-      Accumulate(int(l), layer.state, layer.time, 1 - f);
-      Accumulate(int(l), layer.next, layer.nextTime, f);
+      Accumulate(int(l), layer.state, layer.time, 1 - f, heldOnly);
+      Accumulate(int(l), layer.next, layer.nextTime, f, heldOnly);
     } else {
-      Accumulate(int(l), layer.state, layer.time, 1);
+      Accumulate(int(l), layer.state, layer.time, 1, heldOnly);
     }
     const std::vector<float>& mask = m_Masks[l];
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t k = 0; k < count; ++k) {
+      const size_t i = node(k);
       float m = layerWeight * mask[i];
       const Vector3& w = m_AccWeights[i];
       if (m <= 0) continue;
@@ -178,7 +212,8 @@ void Animator::Pose() {
       }
     }
   }
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = node(k);
     if (!m_Animated[i]) continue;
     Transform* bone = m_Bones[i].get();
     if (!bone) continue;
@@ -192,6 +227,9 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
   size_t index = size_t(bone);
   if (index >= m_HumanBones.size() || m_HumanBones[index] < 0) return nullptr;
   m_BonesHeld = true;
+  if (std::find(m_HeldBones.begin(), m_HeldBones.end(), bone) == m_HeldBones.end())
+    m_HeldBones.push_back(bone);
+  HoldBone(m_HumanBones[index]);
   Pose();
   return m_Bones[size_t(m_HumanBones[index])].get();
 }

@@ -64,12 +64,21 @@ class Component : public Object, public Destructible {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
+  // Like the per-frame hooks, the contact hooks clear their bit on their first call, so contact
+  // delivery passes over components that do not override them.
+  virtual void OnTriggerEnter(Collider&) { m_Hooks &= ~kTriggerEnterHook; }
+  virtual void OnTriggerStay(Collider&) { m_Hooks &= ~kTriggerStayHook; }
+  virtual void OnTriggerExit(Collider&) { m_Hooks &= ~kTriggerExitHook; }
+  virtual void OnCollisionEnter(const Collision&) { m_Hooks &= ~kCollisionEnterHook; }
+  virtual void OnCollisionStay(const Collision&) { m_Hooks &= ~kCollisionStayHook; }
+  virtual void OnCollisionExit(const Collision&) { m_Hooks &= ~kCollisionExitHook; }
+
+  // The contact hooks' bits, in the order enter, stay, exit.
+  static constexpr unsigned kTriggerEnterHook = 16, kTriggerStayHook = 32, kTriggerExitHook = 64;
+  static constexpr unsigned kCollisionEnterHook = 128, kCollisionStayHook = 256, kCollisionExitHook = 512;
+  /// Whether contact delivery must call `component`'s hook of `bit`: it overrides it, or has not been
+  /// called there yet.
+  static bool WantsHook(const Component& component, unsigned bit) { return (component.m_Hooks & bit) != 0; }
 
   void OnDestroyed() override;
 
@@ -83,7 +92,9 @@ class Component : public Object, public Destructible {
   // The base hooks clear their bit on their first call, so a type that does not override a
   // per-frame hook costs one call in its life.
   static constexpr unsigned kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kInterfaceHook = 8;
-  unsigned m_Hooks = kPhysicsStepHook | kFrameHook | kLateFrameHook | kInterfaceHook;
+  unsigned m_Hooks = kPhysicsStepHook | kFrameHook | kLateFrameHook | kInterfaceHook | kTriggerEnterHook |
+                     kTriggerStayHook | kTriggerExitHook | kCollisionEnterHook | kCollisionStayHook |
+                     kCollisionExitHook;
 
   SceneObject* m_Owner = nullptr;  // the owner outlives its components
   uint64_t m_CreationIndex = 0;

@@ -2,6 +2,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -17,13 +18,56 @@ namespace {
 int s_InstantiationDepth = 0;
 std::vector<Component*> s_Waiting;
 
-void AwakenAll(std::vector<Component*> components) {
-  std::stable_sort(components.begin(), components.end(),
-                   [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
+/// The storage that one activation change works in. Hooks run during a change may change others, so
+/// each depth of nesting keeps its own, and none allocates once it has grown.
+struct ActivationScratch {
+  std::vector<SceneObject*> affected, pending;
+  std::vector<Component*> components;
+  struct Ordered {
+    int order;
+    size_t index;
+    Component* component;
+  };
+  std::vector<Ordered> ordered;
   std::vector<ObjectHandle> handles;
-  handles.reserve(components.size());
-  for (Component* c : components) handles.push_back(c->handle());
-  for (ObjectHandle h : handles) {
+};
+std::vector<std::unique_ptr<ActivationScratch>> s_Scratch;
+size_t s_ScratchDepth = 0;
+
+class ScratchScope {
+ public:
+  ScratchScope() {
+    if (s_ScratchDepth == s_Scratch.size()) s_Scratch.push_back(std::make_unique<ActivationScratch>());
+    m_Scratch = s_Scratch[s_ScratchDepth++].get();
+    m_Scratch->affected.clear();
+    m_Scratch->pending.clear();
+    m_Scratch->components.clear();
+    m_Scratch->ordered.clear();
+    m_Scratch->handles.clear();
+  }
+  ~ScratchScope() { --s_ScratchDepth; }
+  ScratchScope(const ScratchScope&) = delete;
+  ScratchScope& operator=(const ScratchScope&) = delete;
+  ActivationScratch& operator*() const { return *m_Scratch; }
+  ActivationScratch* operator->() const { return m_Scratch; }
+
+ private:
+  ActivationScratch* m_Scratch;
+};
+
+/// Awakens `scratch.components` by execution order, keeping their order within one.
+void AwakenAll(ActivationScratch& scratch) {
+  scratch.ordered.clear();
+  for (size_t i = 0; i < scratch.components.size(); ++i) {
+    Component* c = scratch.components[i];
+    scratch.ordered.push_back({c->executionOrder(), i, c});
+  }
+  std::sort(scratch.ordered.begin(), scratch.ordered.end(), [](const auto& a, const auto& b) {
+    return a.order != b.order ? a.order < b.order : a.index < b.index;
+  });
+  scratch.handles.clear();
+  for (const auto& entry : scratch.ordered) scratch.handles.push_back(entry.component->handle());
+  for (ObjectHandle h : scratch.handles) {
     if (auto* c = static_cast<Component*>(Object::Find(h))) ComponentAccess::Awaken(*c);
   }
 }
@@ -39,9 +83,9 @@ void ComponentHooks::Quit(Component& component) { component.OnApplicationQuit();
 InstantiationScope::InstantiationScope() { ++s_InstantiationDepth; }
 InstantiationScope::~InstantiationScope() {
   if (--s_InstantiationDepth == 0) {
-    std::vector<Component*> waiting;
-    waiting.swap(s_Waiting);
-    AwakenAll(std::move(waiting));
+    ScratchScope scratch;
+    scratch->components.swap(s_Waiting);
+    AwakenAll(*scratch);
   }
 }
 
@@ -104,8 +148,10 @@ void SceneObject::UpdateActivation(bool wasActive) {
   const bool nowActive = activeInHierarchy();
   if (wasActive == nowActive || IsDestroying()) return;
   // The objects below that change with this one: those whose own flag is set.
-  std::vector<SceneObject*> affected;
-  std::vector<SceneObject*> pending{this};
+  ScratchScope scratch;
+  std::vector<SceneObject*>& affected = scratch->affected;
+  std::vector<SceneObject*>& pending = scratch->pending;
+  pending.push_back(this);
   while (!pending.empty()) {
     SceneObject* object = pending.back();
     pending.pop_back();
@@ -115,7 +161,7 @@ void SceneObject::UpdateActivation(bool wasActive) {
         pending.push_back(&child->sceneObject());
     }
   }
-  std::vector<Component*> components;
+  std::vector<Component*>& components = scratch->components;
   for (SceneObject* object : affected) {
     for (Component* c : object->m_Components) {
       if (!c->IsDestroying()) components.push_back(c);
@@ -125,10 +171,10 @@ void SceneObject::UpdateActivation(bool wasActive) {
     if (s_InstantiationDepth > 0) {
       s_Waiting.insert(s_Waiting.end(), components.begin(), components.end());
     } else {
-      AwakenAll(std::move(components));
+      AwakenAll(*scratch);
     }
   } else {
-    std::vector<ObjectHandle> handles;
+    std::vector<ObjectHandle>& handles = scratch->handles;
     for (Component* c : components) handles.push_back(c->handle());
     for (ObjectHandle h : handles) {
       if (auto* c = static_cast<Component*>(Object::Find(h))) c->Deactivate();

@@ -68,6 +68,12 @@ struct ContactHooks : Component {
                                  &ContactHooks::OnCollisionExit};
     (component.*hooks[kind])(collision);
   }
+  /// Whether `component` overrides the hook of this kind of contact.
+  static bool Wants(const Component& component, bool trigger, int kind) {
+    static const unsigned triggerBits[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook};
+    static const unsigned collisionBits[] = {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook};
+    return WantsHook(component, trigger ? triggerBits[kind] : collisionBits[kind]);
+  }
 };
 
 btTransform Pose(const Vector3& position, const Quaternion& rotation) {
@@ -845,13 +851,18 @@ void PhysicsWorld::Deliver(const Pair& pair, int kind) {
   if (!a || !b) return;  // one of them is gone: nobody to tell about the other
   auto tell = [&](Collider& self, Collider& other, const Collision& collision) {
     m_ReceiverHandles.clear();
-    for (Component* component : self.sceneObject().components())
-      m_ReceiverHandles.push_back(component->handle());
-    Rigidbody* body = self.attachedRigidbody();
-    if (body && &body->sceneObject() != &self.sceneObject()) {
-      for (Component* component : body->sceneObject().components())
+    for (Component* component : self.sceneObject().components()) {
+      if (ContactHooks::Wants(*component, pair.trigger, kind))
         m_ReceiverHandles.push_back(component->handle());
     }
+    Rigidbody* body = self.attachedRigidbody();
+    if (body && &body->sceneObject() != &self.sceneObject()) {
+      for (Component* component : body->sceneObject().components()) {
+        if (ContactHooks::Wants(*component, pair.trigger, kind))
+          m_ReceiverHandles.push_back(component->handle());
+      }
+    }
+    if (m_ReceiverHandles.empty()) return;
     const ObjectHandle otherHandle = other.handle();
     for (size_t i = 0; i < m_ReceiverHandles.size(); ++i) {
       auto* component = static_cast<Component*>(Object::Find(m_ReceiverHandles[i]));

@@ -280,8 +280,9 @@ void DVCharacterController::SetCharacterDie(engine::Vector3 hitVelocity) {
   }
   engine::Animator* animator = m_Animator.get();
   if (TarnwickGames::DragdollController* ragdoll = m_dragdollController.get()) {
-    ragdoll->setEnabled(true);
+    // Asking for a bone poses the whole figure, so the ragdoll starts from the pose of the last frame.
     engine::Transform* spine = animator ? animator->GetBoneTransform(engine::HumanBodyBones::Spine) : nullptr;
+    ragdoll->setEnabled(true);
     ragdoll->AddForce(hitVelocity * m_RagdollHitVelocityMultiplier,
                       spine ? spine->position() : transform().position(), m_RagdollFallOff,
                       engine::ForceMode::Impulse);

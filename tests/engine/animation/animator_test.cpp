@@ -71,6 +71,36 @@ TEST_F(AnimationTest, WalkingSwingsTheFeetAndOnlyAFigureWhoseBonesAreHeldIsPosed
   EXPECT_GT(reach(), walking + 0.1f) << "running swings further";
 }
 
+// A weapon hangs on the hand: undrawn, the hand and the bones above it are posed each frame exactly as
+// a full pose would place them, and the rest of the figure waits until it is drawn or a bone is asked.
+TEST_F(AnimationTest, AHeldHandFollowsAsAFullPoseWouldAndTheRestWaitsUntilAsked) {
+  auto graph = HumanoidGraph();
+  engine::Animator& armed = Figure(*graph, "Armed");
+  engine::Animator& posed = Figure(*graph, "Posed");
+  for (engine::Animator* figure : {&armed, &posed}) figure->SetFloat("Forward", 0.5f);
+  Frames(1);
+  engine::Transform* hand = armed.GetBoneTransform(HumanBodyBones::RightHand);
+  const std::string footName = posed.GetBoneTransform(HumanBodyBones::LeftFoot)->sceneObject().name();
+  engine::Transform* foot = nullptr;
+  std::function<void(engine::Transform&)> search = [&](engine::Transform& at) {
+    if (at.sceneObject().name() == footName) foot = &at;
+    for (size_t i = 0; i < at.childCount(); ++i) search(at.GetChild(i));
+  };
+  search(armed.transform());
+  ASSERT_NE(foot, nullptr);
+  const Quaternion footBefore = foot->localRotation();
+  const Vector3 offset = armed.transform().position() - posed.transform().position();
+  for (int frame = 0; frame < 20; ++frame) {
+    Frames(1);
+    posed.SkinMatrices();  // as drawing does: the whole figure
+    const Vector3 expected = posed.GetBoneTransform(HumanBodyBones::RightHand)->position() + offset;
+    EXPECT_LT(glm::length(hand->position() - expected), 1e-4f) << "frame " << frame;
+  }
+  EXPECT_EQ(foot->localRotation(), footBefore) << "a bone off the held chain waits";
+  BonePosition(armed, HumanBodyBones::LeftFoot);
+  EXPECT_NE(foot->localRotation(), footBefore) << "asking for a bone poses the whole figure";
+}
+
 // The tutorial hand: an interface picture on the bone of a figure without a skin, which nothing draws
 // through its bones and nothing asks a bone of. It must tap all the same, and what it writes must hold
 // through the rectangle's own placement.
