@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,12 +32,6 @@ class CampaignPlaythroughTest : public testing_support::WorldTest {
             .data = folder / "data",
             .seed = "5",
             .now = "2026-01-31T10:00:00"};
-  }
-  std::string Analytics() const {
-    std::ifstream file(folder / "data/analytics.jsonl");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
   }
 
   engine::testing::TempFolder folder;
@@ -69,7 +61,7 @@ TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneA
   // The level reports in the order they were sent: each attempt starts, a cleared level is complete,
   // a lost one has failed, and the next level starts only after a level was won; the failures are
   // exactly the levels that the player lost.
-  const std::string reported = Analytics();
+  const std::string reported = Program().Analytics();
   const std::regex report("Level:(Start|Complete|Fail):Level_(\\d+)\"");
   std::vector<std::string> failed;
   int playing = 0, expected = 1;

@@ -4,8 +4,6 @@
 // again, as a person would), with nothing logged as an error.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,21 +16,16 @@ namespace {
 
 class LevelsPlaythroughTest : public testing_support::WorldTest {
  protected:
+  testing_support::ProgramRun Program(const std::string& size = "540x960") const {
+    return {.content = testing_support::ProgramRun::GameContent(),
+            .data = folder / "data",
+            .seed = "11",
+            .size = size,
+            .now = "2026-01-31T10:00:00"};
+  }
   testing_support::ProgramRun::Outcome Play(testing_support::LevelPlayer& player,
                                             const std::string& size = "540x960") {
-    const testing_support::ProgramRun program{.content = testing_support::ProgramRun::GameContent(),
-                                              .data = folder / "data",
-                                              .seed = "11",
-                                              .size = size,
-                                              .now = "2026-01-31T10:00:00"};
-    return program.Player([&player] { return player.Next(); });
-  }
-
-  std::string Analytics() const {
-    std::ifstream file(folder / "data/analytics.jsonl");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return Program(size).Player([&player] { return player.Next(); });
   }
 
   engine::testing::TempFolder folder;
@@ -49,7 +42,7 @@ TEST_F(LevelsPlaythroughTest, EveryLevelIsWonByTheJoystickAloneAndALostOneIsRepl
   EXPECT_LE(record.lost.size(), 4u);
   EXPECT_EQ(record.won, (std::vector<std::string>{"Tutorial", "Level 1", "Level 2", "Level 3"}))
       << "after " << record.frames << " frames";
-  const std::string reported = Analytics();
+  const std::string reported = Program().Analytics();
   EXPECT_NE(reported.find("Level:Fail:Level_1"), std::string::npos);
   EXPECT_NE(reported.find("Level:Complete:Level_3"), std::string::npos);
 }

@@ -1,5 +1,6 @@
 #include "playthrough/program_run.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "app/program.h"
@@ -62,6 +63,13 @@ std::string TutorialWonByKey() {
 
 std::string LevelWonByKey() {
   return Drag(20) + "key W down\nwait 1\nkey W up\nwait 40\n" + Drag(300) + "wait 200\n";
+}
+
+std::string ProgramRun::Analytics() const {
+  std::ifstream file(data / "analytics.jsonl");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 std::filesystem::path ProgramRun::GameContent() {

@@ -33,6 +33,8 @@ struct ProgramRun {
   Outcome Run(std::istream& in) const;
   Outcome Script(const std::string& text) const;
   Outcome Player(std::function<std::string()> next) const;
+  /// What the run's desktop analytics wrote to the data folder, whole.
+  std::string Analytics() const;
 
   /// The game's own content folder in the source tree.
   static std::filesystem::path GameContent();
