@@ -37,19 +37,23 @@ void Collect(const Transform& at, Canvas& batch, bool isBatchRoot, std::vector<D
 /// The canvases that draw as batches of their own, in drawing order. The list is rebuilt in place each
 /// frame.
 const std::vector<Canvas*>& BatchCanvases() {
-  static std::vector<Canvas*> active, batches;
+  static std::vector<Canvas*> active, batches, screen;
   Canvas::ActiveCanvases(active);
   batches.clear();
+  screen.clear();
   // World-space canvases first, then the screen's; each kind by sorting order, else as registered. An
   // insertion sort keeps that order without the buffer that a stable sort allocates, and runs in one
-  // pass over canvases that share their order, as world-space ones do.
-  for (const bool world : {true, false}) {
-    const size_t first = batches.size();
-    for (Canvas* canvas : active) {
-      if (canvas->drawsOwnBatch() && (canvas->renderMode() == RenderMode::WorldSpace) == world)
-        batches.push_back(canvas);
-    }
-    for (size_t i = first + 1; i < batches.size(); ++i) {
+  // pass over canvases that share their order, as world-space ones do. Whether a canvas draws its own
+  // batch walks its parents, so it is asked once.
+  for (Canvas* canvas : active) {
+    if (!canvas->drawsOwnBatch()) continue;
+    (canvas->renderMode() == RenderMode::WorldSpace ? batches : screen).push_back(canvas);
+  }
+  const size_t worldCount = batches.size();
+  batches.insert(batches.end(), screen.begin(), screen.end());
+  for (const auto& [first, last] :
+       {std::pair{size_t(0), worldCount}, std::pair{worldCount, batches.size()}}) {
+    for (size_t i = first + 1; i < last; ++i) {
       Canvas* canvas = batches[i];
       size_t at = i;
       for (; at > first && batches[at - 1]->sortingOrder() > canvas->sortingOrder(); --at)

@@ -130,17 +130,19 @@ SceneObject* SceneObject::ParentObject() const {
   return m_Transform->parent() ? &m_Transform->parent()->sceneObject() : nullptr;
 }
 
-bool SceneObject::activeInHierarchy() const {
-  for (const Transform* at = m_Transform; at; at = at->parent()) {
-    if (!at->sceneObject().m_ActiveSelf) return false;
-  }
-  return true;
+void SceneObject::RefreshActiveInHierarchy() {
+  const Transform* parent = m_Transform->parent();
+  const bool active = m_ActiveSelf && (!parent || parent->sceneObject().m_ActiveInHierarchy);
+  if (active == m_ActiveInHierarchy) return;
+  m_ActiveInHierarchy = active;
+  for (Transform* child : m_Transform->children()) child->sceneObject().RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
   const bool wasActive = activeInHierarchy();
   m_ActiveSelf = active;
+  RefreshActiveInHierarchy();
   UpdateActivation(wasActive);
 }
 
@@ -205,6 +207,7 @@ void SceneObject::CollectDependents(std::vector<Object*>& batch) {
 void SceneObject::Detach() {
   if (m_Transform->parent()) {
     m_Transform->DetachFromParent();
+    RefreshActiveInHierarchy();
   } else if (m_Scene) {
     std::erase(m_Scene->m_Roots, this);
   }

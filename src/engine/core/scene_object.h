@@ -57,7 +57,8 @@ class SceneObject : public Object, public Destructible {
   Scene* scene() const { return m_Scene; }
 
   bool activeSelf() const { return m_ActiveSelf; }
-  bool activeInHierarchy() const;
+  /// Active itself and under active parents; kept up to date as flags and parents change.
+  bool activeInHierarchy() const { return m_ActiveInHierarchy; }
   void SetActive(bool active);
 
   template <typename T>
@@ -109,6 +110,8 @@ class SceneObject : public Object, public Destructible {
   void CollectDependents(std::vector<Object*>& batch) override;
   void Detach() override;
   void UpdateActivation(bool wasActive);
+  /// Recomputes activeInHierarchy here and, where it changes, below.
+  void RefreshActiveInHierarchy();
   void MoveToScene(Scene* scene);
 
   Transform* m_Transform = nullptr;
@@ -116,6 +119,7 @@ class SceneObject : public Object, public Destructible {
   std::string m_Tag = "Untagged";
   int m_Layer = 0;
   bool m_ActiveSelf = true;
+  bool m_ActiveInHierarchy = true;
   Scene* m_Scene = nullptr;
 };
 

@@ -235,6 +235,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent ? Vector3(parent->worldToLocalMatrix() * Vector4(worldPosition, 1)) : worldPosition;
   }
   MarkDirty();
+  object.RefreshActiveInHierarchy();
   object.UpdateActivation(wasActive);
 }
 

@@ -102,6 +102,7 @@ class TrailRenderer : public LineStripRenderer {
   void Clear() { m_Points.clear(); }
 
   void Simulate(float deltaTime) override;
+  bool simulates() const override { return true; }
   void Build(const RenderView& view, std::vector<RenderPiece>& out) override;
 
  private:

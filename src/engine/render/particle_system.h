@@ -89,6 +89,7 @@ class ParticleSystem : public Renderer {
   void setMaxParticles(int count) { m_MaxParticles = count; }
 
   void Simulate(float deltaTime) override;
+  bool simulates() const override { return true; }
   void Build(const RenderView& view, std::vector<RenderPiece>& out) override;
   bool viewDependent() const override { return true; }
   Bounds bounds() const override { return m_Bounds; }

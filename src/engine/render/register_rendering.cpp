@@ -24,7 +24,7 @@ void SimulateAndDraw() {
   const float delta = Time::deltaTime();
   // A copy, made in place every frame: a stop action may disable or destroy its object.
   static std::vector<Renderer*> renderers;
-  renderers.assign(Renderer::all().begin(), Renderer::all().end());
+  renderers.assign(Renderer::simulating().begin(), Renderer::simulating().end());
   for (Renderer* renderer : renderers) {
     if (renderer->isActiveAndEnabled()) Guarded(renderer, [&] { renderer->Simulate(delta); });
   }

@@ -19,6 +19,12 @@ std::vector<Renderer*>& Registered() {
   return renderers;
 }
 
+/// The enabled renderers that advance a simulation each frame: a few among many.
+std::vector<Renderer*>& Simulating() {
+  static std::vector<Renderer*> renderers;
+  return renderers;
+}
+
 Renderer::PoseProvider& Poses() {
   static Renderer::PoseProvider provider;
   return provider;
@@ -140,9 +146,17 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_
 Bounds Renderer::bounds() const { return {transform().position(), {0, 0, 0}}; }
 
 const std::vector<Renderer*>& Renderer::all() { return Registered(); }
+const std::vector<Renderer*>& Renderer::simulating() { return Simulating(); }
 
-void Renderer::OnEnable() { Registered().push_back(this); }
-void Renderer::OnDisable() { std::erase(Registered(), this); }
+void Renderer::OnEnable() {
+  Registered().push_back(this);
+  if (simulates()) Simulating().push_back(this);
+}
+
+void Renderer::OnDisable() {
+  std::erase(Registered(), this);
+  if (simulates()) std::erase(Simulating(), this);
+}
 
 Material* Renderer::MaterialAt(int slot) const {
   if (slot >= 0 && size_t(slot) < m_Materials.size()) {
@@ -166,7 +180,10 @@ Matrix4 Renderer::DrawMatrix() const {
 
 void Renderer::SetPoseProvider(PoseProvider provider) { Poses() = std::move(provider); }
 // The pose provider is installed once, by the physics, and outlives a reset world.
-void Renderer::ResetAll() { Registered().clear(); }
+void Renderer::ResetAll() {
+  Registered().clear();
+  Simulating().clear();
+}
 
 // --- MeshFilter ---
 

@@ -84,11 +84,14 @@ class Renderer : public Component {
   /// Builds this frame's geometry; view-dependent renderers build once per camera.
   virtual void Build(const RenderView& view, std::vector<RenderPiece>& out) = 0;
   virtual bool viewDependent() const { return false; }
-  /// Advances its simulation once per frame before drawing (trails, particles).
+  /// Advances its simulation once per frame before drawing (trails, particles); only renderers whose
+  /// `simulates()` says so are called.
   virtual void Simulate(float /*deltaTime*/) {}
+  virtual bool simulates() const { return false; }
 
   // The engine's side.
   static const std::vector<Renderer*>& all();
+  static const std::vector<Renderer*>& simulating();
   void MarkVisible(bool visible) { m_Visible = visible; }
   /// The colour that tints slot `slot`: the block's "_Color", else the material's.
   Color TintColor(int slot) const;

@@ -27,6 +27,7 @@ TarnwickGames::LevelController* FindLevelController(const engine::SceneObject* f
       if (TarnwickGames::LevelController* found = LevelOn(*at, *level)) return found;
     return nullptr;
   }
+  if (TarnwickGames::LevelController::Alive() == 0) return nullptr;
   TarnwickGames::LevelController* found = nullptr;
   engine::SceneObject::ForEach(false, [&](engine::SceneObject& object) {
     found = LevelOn(object, *level);

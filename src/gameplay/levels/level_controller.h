@@ -18,6 +18,14 @@ namespace TarnwickGames {
 
 class LevelController : public engine::Component {
  public:
+  LevelController() { ++s_Alive; }
+  ~LevelController() override { --s_Alive; }
+  LevelController(const LevelController&) = delete;
+  LevelController& operator=(const LevelController&) = delete;
+
+  /// How many controllers exist, in any scene: a scene-wide search for one is skipped when none does.
+  static int Alive() { return s_Alive; }
+
   // Each carries the controller itself.
   engine::Event<LevelController&> LevelEnded;
   engine::Event<LevelController&> LevelStarted;
@@ -30,6 +38,9 @@ class LevelController : public engine::Component {
   virtual void ResumeLevel();
   /// The plain controller knows no defeat.
   virtual bool IsVictory() const { return true; }
+
+ private:
+  static inline int s_Alive = 0;
 };
 
 }  // namespace TarnwickGames

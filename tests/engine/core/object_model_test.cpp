@@ -2,6 +2,7 @@
 // and errors in game code are logged and survived.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -117,6 +118,41 @@ TEST_F(ObjectModelTest, InactiveObjectWaitsForItsFirstActivationAndDeactivationD
   object.SetActive(false);
   std::vector<std::string> expected{"r.create", "r.enable", "r.start", "r.frame", "r.disable"};
   EXPECT_EQ(s_Calls, expected);
+}
+
+TEST_F(ObjectModelTest, ActivityInTheHierarchyFollowsEveryFlagAndParentChange) {
+  // A > B > C, and D beside them; after each step every object's answer is checked against its chain.
+  SceneObject& a = SceneObject::Create("A");
+  SceneObject& b = SceneObject::Create("B");
+  SceneObject& c = SceneObject::Create("C");
+  SceneObject& d = SceneObject::Create("D");
+  b.transform().SetParent(&a.transform());
+  c.transform().SetParent(&b.transform());
+  c.AddComponent<Recorder>().label = "c";
+  s_Calls.clear();
+  const auto byChain = [](const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->ParentObject())
+      if (!at->activeSelf()) return false;
+    return true;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"B off", [&] { b.SetActive(false); }},
+      {"C under D", [&] { c.transform().SetParent(&d.transform()); }},
+      {"D off", [&] { d.SetActive(false); }},
+      {"C back under B, B on", [&] { c.transform().SetParent(&b.transform()), b.SetActive(true); }},
+      {"A off", [&] { a.SetActive(false); }},
+      {"C off, A on", [&] { c.SetActive(false), a.SetActive(true); }},
+      {"C on", [&] { c.SetActive(true); }},
+      {"B to the root, A off", [&] { b.transform().SetParent(nullptr), a.SetActive(false); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    for (const SceneObject* object : {&a, &b, &c, &d})
+      EXPECT_EQ(object->activeInHierarchy(), byChain(*object)) << name << ": " << object->name();
+  }
+  // C went off with B, on under D, off with D, on under B, off with A and by itself, on again.
+  EXPECT_EQ(s_Calls, (std::vector<std::string>{"c.disable", "c.enable", "c.disable", "c.enable", "c.disable",
+                                               "c.enable"}));
 }
 
 TEST_F(ObjectModelTest, DestroyingAParentTakesChildrenAndRunsEveryHookBeforeHandlesGoStale) {
