@@ -57,6 +57,10 @@ class Stat : public IStat<TId, T> {
   TId id() const override { return m_Id; }
   std::string label() const override { return "Example & No Implementation"; }
   T value() const override { return m_Value; }
+  void Serialize(engine::Archive& archive) {
+    archive.Field("m_Id", m_Id);
+    archive.Field("m_Value", m_Value);
+  }
 
   TId m_Id{};
   T m_Value{};

@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/content/yaml.h"
+#include "engine/core/archive.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh.h"
@@ -98,7 +100,9 @@ class Stats : public IWeaponStats {
   Stat<float> damage, rate, range;
 };
 
-TEST(WeaponStats, TheIndexerRunsDamageRateRangeAndLabelsKnowOnlyStatIds) {
+class WeaponStats : public gameplay_testing::GameplayTest {};
+
+TEST_F(WeaponStats, TheIndexerRunsDamageRateRangeAndLabelsKnowOnlyStatIds) {
   Stats stats;
   EXPECT_EQ(stats[0].value(), 100) << "index 0 is the damage, though the range is declared first";
   EXPECT_EQ(stats[1].label(), "Rate");
@@ -110,6 +114,9 @@ TEST(WeaponStats, TheIndexerRunsDamageRateRangeAndLabelsKnowOnlyStatIds) {
   EXPECT_EQ(IWeaponStats::GetLabelFromId(EnumValue(typeid(StatID), 7)), "");
   Stat<WeaponType, int> keyed;
   EXPECT_EQ(keyed.label(), "Example & No Implementation");
+  ReadFields(keyed, ParseYaml("{m_Id: Range, m_Value: 4}", "test"));
+  EXPECT_EQ(keyed.id(), WeaponType::Range) << "a keyed stat is a stored record too";
+  EXPECT_EQ(keyed.value(), 4);
   WeaponItemSO melee;
   melee.UsingMuzzleEffect = true;
   melee.OverrideProjectileSpawnPosition = true;
