@@ -14,6 +14,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 # tinygltf is header-only; its JSON comes from nlohmann-json.
 find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# Only to keep the sound card library's own messages off the terminal while the sound device opens.
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(TextShaping REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 if(DUSKVANE_TESTS)

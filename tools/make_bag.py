@@ -8,10 +8,8 @@ Materials: Cloth (the sack, recoloured per pack), Rope (the tie) and Glow (what 
 """
 
 import math
-import os
-import sys
 
-from skinned_glb import Writer, bone_nodes, cross, glb, normalize, sub
+from skinned_glb import Writer, bone_nodes, cross, glb, model_path, normalize, sub, write
 
 SIDES = 8  # the sack is an octagon in plan
 NECK_Y = 0.74
@@ -146,12 +144,7 @@ def build():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "models", "bag.glb")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "wb") as f:
-        f.write(build())
-    print("wrote", os.path.normpath(out))
+    write(model_path("bag.glb"), build())
 
 
 if __name__ == "__main__":

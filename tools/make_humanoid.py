@@ -9,10 +9,8 @@ is rigid on one bone (weight 1), which keeps the faceted look when limbs bend.
 """
 
 import math
-import os
-import sys
 
-from skinned_glb import Writer, bone_nodes, cross, glb, normalize, sub
+from skinned_glb import Writer, bone_nodes, cross, glb, model_path, normalize, sub, write
 
 # Bones: name, parent, head position in the figure's space at rest (metres). Rest rotations are identity.
 BONES = [
@@ -300,16 +298,10 @@ def build(parts=PARTS, materials=MATERIALS):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "models", "humanoid.glb")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    outputs = [(out, build())]
+    out = model_path("humanoid.glb")
+    write(out, build())
     for name, gear in VARIANTS.items():
-        outputs.append((out[:-len(".glb")] + "_" + name + ".glb", build(PARTS + gear, MATERIALS + [GEAR])))
-    for path, data in outputs:
-        with open(path, "wb") as f:
-            f.write(data)
-        print("wrote", os.path.normpath(path))
+        write(out[:-len(".glb")] + "_" + name + ".glb", build(PARTS + gear, MATERIALS + [GEAR]))
 
 
 if __name__ == "__main__":

@@ -8,10 +8,7 @@ The hand is an interface picture: the node's units are canvas units, +y runs fro
 fingertip, and the picture's pivot sits on the fingertip, so the press shrinks the hand towards it.
 """
 
-import os
-import sys
-
-from skinned_glb import FLOAT, Writer, pack
+from skinned_glb import FLOAT, Writer, model_path, pack, write
 
 REACH = 14.0  # how far the finger draws back from the tap, in canvas units
 PRESS = 0.88  # the hand's scale at the moment of the tap
@@ -48,12 +45,7 @@ def build():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "models", "tap_hand.glb")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "wb") as f:
-        f.write(build())
-    print("wrote", os.path.normpath(out))
+    write(model_path("tap_hand.glb"), build())
 
 
 if __name__ == "__main__":

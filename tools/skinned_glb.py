@@ -8,7 +8,9 @@ whose keys name bones with (pitch, yaw, roll) in degrees.
 
 import json
 import math
+import os
 import struct
+import sys
 
 FLOAT, USHORT, UINT = 5126, 5123, 5125
 ARRAY, ELEMENTS = 34962, 34963
@@ -150,6 +152,19 @@ def glb(w, generator, scene, nodes, mesh, primitives, materials, skin, animation
         "buffers": [{"byteLength": len(w.bin)}],
     }
     return pack(gltf, w)
+
+
+def model_path(name):
+    """Where a script writes its model: the path on its command line, else content/models/<name>."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    return sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "models", name)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    print("wrote", os.path.normpath(path))
 
 
 def pack(gltf, w):

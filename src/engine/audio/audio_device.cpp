@@ -3,8 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/audio/audio_device_private.h"
 #include "engine/audio/audio_listener.h"
@@ -45,6 +47,19 @@ bool MakeContext(ALCdevice* device, const ALCint* attributes) {
   alDistanceModel(AL_NONE);
   alListenerf(AL_GAIN, AudioListener::volume());
   return true;
+}
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// The default device, or null. On a machine without a sound card OpenAL and the ALSA library below it
+/// would each print their complaints on standard error; the caller says it in one line instead.
+ALCdevice* OpenDefaultDevice() {
+  // OpenAL reads its log level on its first use; ALSOFT_LOGLEVEL set by the developer still wins.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(&IgnoreAlsaMessage);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  snd_lib_error_set_handler(nullptr);
+  return device;
 }
 
 }  // namespace
@@ -113,7 +128,7 @@ bool EnsureDevice() {
   if (s.device) return true;
   if (s.attempted || !SystemServices::enabled()) return false;
   s.attempted = true;
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenDefaultDevice();
   if (!device || !MakeContext(device, nullptr)) {
     Log::Info("No sound device could be opened; the game plays silently");
     return false;

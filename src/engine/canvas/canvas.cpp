@@ -41,11 +41,6 @@ void Canvas::Serialize(Archive& archive) {
   archive.Field("m_ReferencePixelsPerUnit", m_ReferencePixelsPerUnit);
 }
 
-void Canvas::setRenderMode(RenderMode mode) {
-  m_RenderMode = mode;
-  LayoutRebuilder::MarkCanvasesDirty();
-}
-
 float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();
   return &root == this ? m_ScaleFactor : root.scaleFactor();
@@ -61,11 +56,6 @@ Canvas& Canvas::rootCanvas() const {
 
 bool Canvas::drawsOwnBatch() const { return m_OverrideSorting || isRootCanvas(); }
 
-int Canvas::effectiveSortingOrder() const {
-  if (drawsOwnBatch()) return m_SortingOrder;
-  return ParentCanvas(*this)->effectiveSortingOrder();
-}
-
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Canvas::OnEnable() {
@@ -76,12 +66,6 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
   auto& list = Registered();
   std::erase_if(list, [this](const Ref<Canvas>& ref) { return !ref || ref.get() == this; });
-}
-
-std::vector<Canvas*> Canvas::ActiveCanvases() {
-  std::vector<Canvas*> result;
-  ActiveCanvases(result);
-  return result;
 }
 
 void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {

@@ -24,7 +24,6 @@ class Canvas : public Component {
   void Serialize(Archive& archive) override;
 
   RenderMode renderMode() const { return m_RenderMode; }
-  void setRenderMode(RenderMode mode);
   int sortingOrder() const { return m_SortingOrder; }
   void setSortingOrder(int order) { m_SortingOrder = order; }
   bool overrideSorting() const { return m_OverrideSorting; }
@@ -41,17 +40,14 @@ class Canvas : public Component {
   /// No enabled canvas above it.
   bool isRootCanvas() const;
   Canvas& rootCanvas() const;
-  /// The order it draws and is hit in: its own when it is a root or overrides sorting, else its parent's.
-  int effectiveSortingOrder() const;
   /// True for a root canvas and for a nested one that overrides sorting: it draws as its own batch.
   bool drawsOwnBatch() const;
   RectTransform* rectTransform() const;
 
   /// Fits every root overlay canvas to the screen and runs every pending layout now.
   static void ForceUpdateCanvases();
-  /// The enabled canvases on active objects, in no particular order.
-  static std::vector<Canvas*> ActiveCanvases();
-  /// The same into the caller's list, which keeps its storage.
+  /// The enabled canvases on active objects, in no particular order, into the caller's list, which
+  /// keeps its storage.
   static void ActiveCanvases(std::vector<Canvas*>& out);
 
  protected:
@@ -77,18 +73,6 @@ class CanvasScaler : public Component {
 
   void Serialize(Archive& archive) override;
 
-  CanvasScaleMode uiScaleMode() const { return m_UiScaleMode; }
-  void setUiScaleMode(CanvasScaleMode mode) { m_UiScaleMode = mode; }
-  const Vector2& referenceResolution() const { return m_ReferenceResolution; }
-  void setReferenceResolution(const Vector2& value) { m_ReferenceResolution = value; }
-  ScreenMatchMode screenMatchMode() const { return m_ScreenMatchMode; }
-  void setScreenMatchMode(ScreenMatchMode mode) { m_ScreenMatchMode = mode; }
-  /// 0 matches the width, 1 the height, between them a blend in log space.
-  float matchWidthOrHeight() const { return m_MatchWidthOrHeight; }
-  void setMatchWidthOrHeight(float value) { m_MatchWidthOrHeight = value; }
-  float scaleFactor() const { return m_ScaleFactor; }
-  void setScaleFactor(float value) { m_ScaleFactor = value; }
-
   /// The scale factor for a screen of that size.
   float ComputeScaleFactor(Vector2 screen) const;
 
@@ -96,8 +80,8 @@ class CanvasScaler : public Component {
   CanvasScaleMode m_UiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
   Vector2 m_ReferenceResolution{kReferenceWidth, kReferenceHeight};
   ScreenMatchMode m_ScreenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float m_MatchWidthOrHeight = 0;
-  float m_ScaleFactor = 1;  // for a constant pixel size
+  float m_MatchWidthOrHeight = 0;  // 0 matches the width, 1 the height, between them a blend in log space
+  float m_ScaleFactor = 1;         // for a constant pixel size
   float m_ReferencePixelsPerUnit = 100;
 };
 
@@ -105,7 +89,6 @@ class CanvasScaler : public Component {
 class GraphicRaycaster : public Component {
  public:
   void Serialize(Archive& archive) override;
-  bool ignoreReversedGraphics() const { return m_IgnoreReversedGraphics; }
 
  private:
   bool m_IgnoreReversedGraphics = true;

@@ -31,11 +31,6 @@ void CanvasGroup::setBlocksRaycasts(bool value) {
   ++s_Version;
 }
 
-void CanvasGroup::setIgnoreParentGroups(bool value) {
-  m_IgnoreParentGroups = value;
-  ++s_Version;
-}
-
 CanvasGroup::Effect CanvasGroup::EffectOn(const Transform& transform) {
   Effect effect;
   for (const Transform* at = &transform; at; at = at->parent()) {

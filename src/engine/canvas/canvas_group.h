@@ -18,8 +18,6 @@ class CanvasGroup : public Component {
   void setInteractable(bool value);
   bool blocksRaycasts() const { return m_BlocksRaycasts; }
   void setBlocksRaycasts(bool value);
-  bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
-  void setIgnoreParentGroups(bool value);
 
   /// What the groups above and on an object add up to.
   struct Effect {

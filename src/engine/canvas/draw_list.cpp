@@ -128,7 +128,7 @@ const std::vector<CanvasBatch>& InterfaceDrawList::Build(bool worldSpace) {
     batch.shaderChannels = canvas->additionalShaderChannels();
     for (const DrawnGraphic& drawn : graphics) {
       Graphic& graphic = *drawn.graphic;
-      if (!graphic.drawn() || !graphic.rectTransform()) continue;
+      if (!graphic.rectTransform()) continue;
       const float alpha = CanvasGroup::EffectOn(graphic.transform()).alpha;
       if (alpha <= 0) continue;
       const std::optional<Rect> clip = ClipRectAbove(graphic.transform());

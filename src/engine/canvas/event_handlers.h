@@ -15,7 +15,6 @@ struct PointerEventData {
   Vector2 position{0, 0};  // screen pixels from the bottom left
   Vector2 delta{0, 0};     // since the previous event of this pointer
   Vector2 pressPosition{0, 0};
-  Vector2 scrollDelta{0, 0};
   bool dragging = false;
   bool eligibleForClick = false;
   bool used = false;                 // a handler may mark the event as taken
@@ -74,16 +73,6 @@ class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& event) = 0;
-};
-class DropHandler {
- public:
-  virtual ~DropHandler() = default;
-  virtual void OnDrop(PointerEventData& event) = 0;
-};
-class ScrollHandler {
- public:
-  virtual ~ScrollHandler() = default;
-  virtual void OnScroll(PointerEventData& event) = 0;
 };
 class SelectHandler {
  public:

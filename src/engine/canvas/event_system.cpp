@@ -59,8 +59,7 @@ bool HitsGraphic(Graphic& graphic, Vector2 point) {
   if (const std::optional<Rect> clip = ClipRectAbove(graphic.transform()); clip && !clip->Contains(point)) {
     return false;
   }
-  if (!CanvasGroup::EffectOn(graphic.transform()).blocksRaycasts) return false;
-  return graphic.IsRaycastLocationValid(point);
+  return CanvasGroup::EffectOn(graphic.transform()).blocksRaycasts;
 }
 
 void UpdateHover(SceneObject* hit) {
@@ -166,8 +165,6 @@ void Release(Vector2 position) {
   SceneObject* clickObject = clickHandler ? &dynamic_cast<Component*>(clickHandler)->sceneObject() : nullptr;
   if (p.eligibleForClick && clickObject && s.pointerClick.get() == clickObject) {
     SendTo<PointerClickHandler>(clickObject, [](PointerClickHandler& h) { h.OnPointerClick(s.pointer); });
-  } else if (p.dragging) {
-    ExecuteAbove<DropHandler>(hit, [](DropHandler& h) { h.OnDrop(s.pointer); });
   }
   if (p.dragging && p.pointerDrag) {
     SendTo<EndDragHandler>(p.pointerDrag.get(), [](EndDragHandler& h) { h.OnEndDrag(s.pointer); });
@@ -217,15 +214,6 @@ void EventSystem::SetSelected(SceneObject* object) {
   if (old) SendTo<DeselectHandler>(old, [](DeselectHandler& h) { h.OnDeselect(); });
   if (object && s.selected.get() == object)
     SendTo<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
-}
-
-const PointerEventData& EventSystem::pointer() { return s.pointer; }
-
-void EventSystem::Scroll(Vector2 screenPoint, Vector2 delta) {
-  PointerEventData& p = s.pointer;
-  p.scrollDelta = delta;
-  ExecuteAbove<ScrollHandler>(HitObject(screenPoint), [](ScrollHandler& h) { h.OnScroll(s.pointer); });
-  p.scrollDelta = {0, 0};
 }
 
 void EventSystem::Process() {

@@ -28,10 +28,6 @@ class EventSystem {
   static SceneObject* currentSelected();
   /// Deselects the old object and selects the new one (null for none), telling both.
   static void SetSelected(SceneObject* object);
-  /// The pointer's state, for components that look at the press in progress.
-  static const PointerEventData& pointer();
-  /// A scroll wheel or trackpad step at a screen point: the scroll handler under it hears of it.
-  static void Scroll(Vector2 screenPoint, Vector2 delta);
 
   /// The input stage: processes this frame's pointer events, then tells the selected object.
   static void Process();

@@ -74,10 +74,6 @@ class Graphic : public Component {
 
   /// The quads in local space, rebuilt when dirty.
   const std::vector<LocalQuad>& quads();
-  /// Whether a screen point within the rectangle counts as a hit; the rectangle test is done already.
-  virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/) const { return true; }
-  /// Whether it takes part in drawing at all (a mask may hide its own graphic).
-  virtual bool drawn() const { return true; }
 
  protected:
   void OnEnable() override;

@@ -36,13 +36,7 @@ LAYOUT_SETTER(setMinHeight, m_MinHeight)
 LAYOUT_SETTER(setPreferredWidth, m_PreferredWidth)
 LAYOUT_SETTER(setPreferredHeight, m_PreferredHeight)
 LAYOUT_SETTER(setFlexibleWidth, m_FlexibleWidth)
-LAYOUT_SETTER(setFlexibleHeight, m_FlexibleHeight)
 #undef LAYOUT_SETTER
-
-void LayoutElement::setIgnoreLayout(bool value) {
-  m_IgnoreLayout = value;
-  Changed();
-}
 
 namespace {
 

@@ -38,7 +38,6 @@ class LayoutElement : public Component, public LayoutSource {
   void Serialize(Archive& archive) override;
 
   bool ignoreLayout() const { return m_IgnoreLayout; }
-  void setIgnoreLayout(bool value);
   float minWidth() const override { return m_MinWidth; }
   void setMinWidth(float value);
   float minHeight() const override { return m_MinHeight; }
@@ -50,7 +49,6 @@ class LayoutElement : public Component, public LayoutSource {
   float flexibleWidth() const override { return m_FlexibleWidth; }
   void setFlexibleWidth(float value);
   float flexibleHeight() const override { return m_FlexibleHeight; }
-  void setFlexibleHeight(float value);
   int layoutPriority() const override { return m_LayoutPriority; }
 
  protected:

@@ -69,7 +69,6 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   void Serialize(Archive& archive) override;
 
-  float spacing() const { return m_Spacing; }
   void setSpacing(float spacing);
   void setChildForceExpandWidth(bool value);
   void setChildForceExpandHeight(bool value);

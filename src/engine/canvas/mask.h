@@ -1,6 +1,6 @@
 #pragma once
 // Clipping: everything below a Mask or a RectMask2D is cut to that rectangle, both when it is drawn
-// and when it is hit. A Mask may hide its own graphic; a RectMask2D may inset its rectangle.
+// and when it is hit. A RectMask2D may inset its rectangle.
 
 #include <optional>
 
@@ -14,11 +14,9 @@ struct Rect;
 class Mask : public Component {
  public:
   void Serialize(Archive& archive) override;
-  bool showMaskGraphic() const { return m_ShowMaskGraphic; }
-  void setShowMaskGraphic(bool value) { m_ShowMaskGraphic = value; }
 
  private:
-  bool m_ShowMaskGraphic = true;
+  bool m_ShowMaskGraphic = true;  // stored with the mask; its own graphic is drawn either way
 };
 
 class RectMask2D : public Component {

@@ -24,7 +24,6 @@ class PagedScrollRect : public Component, public BeginDragHandler, public DragHa
   /// True from a drag's beginning to its end.
   bool isDragging() const { return m_Dragging; }
   float transitionTime() const { return m_TransitionTime; }
-  void setTransitionTime(float seconds) { m_TransitionTime = seconds; }
 
   /// Glides to a page, clamped into the range; nothing without pages.
   void GoToPage(int page);

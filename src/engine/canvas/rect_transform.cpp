@@ -51,7 +51,6 @@ void RectTransform::PlaceAndPropagate(bool sizeChanged) {
     m_Placing = false;
   }
   if (!sizeChanged) return;
-  OnRectChanged();
   if (s_RectListener) s_RectListener(*this);
   for (Transform* child : children()) {
     if (auto* rectChild = dynamic_cast<RectTransform*>(child))
@@ -139,14 +138,6 @@ void RectTransform::SetAlongAxis(int axis, float anchor, float size, float ancho
   m_SizeDelta[axis] = size;
   m_AnchoredPosition[axis] = anchoredPosition;
   PlaceAndPropagate(sizeChanged);
-}
-
-void RectTransform::Stretch() {
-  m_AnchorMin = {0, 0};
-  m_AnchorMax = {1, 1};
-  m_SizeDelta = {0, 0};
-  m_AnchoredPosition = {0, 0};
-  PlaceAndPropagate(true);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

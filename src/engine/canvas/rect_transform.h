@@ -52,13 +52,9 @@ class RectTransform : public Transform {
   /// What layout groups do: along one axis, anchors at `anchor` (both ends), this size, and this
   /// anchored position.
   void SetAlongAxis(int axis, float anchor, float size, float anchoredPosition);
-  /// Anchors stretched over the parent (0,0 to 1,1) with no offset.
-  void Stretch();
 
  protected:
   void OnTransformChanged() override;
-  /// Called when the rectangle's size changed (its own fields or its parent's size).
-  virtual void OnRectChanged() {}
 
  private:
   Vector2 AnchorReference() const;

@@ -47,7 +47,6 @@ void ScrollRect::Serialize(Archive& archive) {
   archive.Field("m_Elasticity", m_Elasticity);
   archive.Field("m_Inertia", m_Inertia);
   archive.Field("m_DecelerationRate", m_DecelerationRate);
-  archive.Field("m_ScrollSensitivity", m_ScrollSensitivity);
   archive.Field("m_HorizontalScrollbar", m_HorizontalScrollbar);
   archive.Field("m_VerticalScrollbar", m_VerticalScrollbar);
 }
@@ -77,7 +76,7 @@ void ScrollRect::OnDisable() {
     bar->onValueChanged.Unsubscribe(this, &ScrollRect::OnHorizontalScrollbar);
   if (Scrollbar* bar = verticalScrollbar())
     bar->onValueChanged.Unsubscribe(this, &ScrollRect::OnVerticalScrollbar);
-  m_Dragging = m_Scrolling = false;
+  m_Dragging = false;
   m_Velocity = {0, 0};
 }
 
@@ -186,26 +185,6 @@ void ScrollRect::OnEndDrag(PointerEventData& event) {
   m_Dragging = false;
 }
 
-void ScrollRect::OnScroll(PointerEventData& event) {
-  if (!isActiveAndEnabled() || !m_Content) return;
-  UpdateBounds();
-  Vector2 delta = event.scrollDelta;
-  delta.y *= -1;  // a wheel turned up shows what is above
-  if (m_Vertical && !m_Horizontal) {
-    if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
-    delta.x = 0;
-  }
-  if (m_Horizontal && !m_Vertical) {
-    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
-    delta.y = 0;
-  }
-  Vector2 position = m_Content->anchoredPosition() + delta * m_ScrollSensitivity;
-  if (m_MovementType == ScrollMovementType::Clamped)
-    position += CalculateOffset(position - m_Content->anchoredPosition());
-  SetContentAnchoredPosition(position);
-  m_Scrolling = true;
-}
-
 void ScrollRect::OnLateFrame() {
   RectTransform* content = m_Content.get();
   if (!content) return;
@@ -217,8 +196,7 @@ void ScrollRect::OnLateFrame() {
     for (int axis = 0; axis < 2; ++axis) {
       if (m_MovementType == ScrollMovementType::Elastic && offset[axis] != 0) {
         float speed = m_Velocity[axis];
-        const float smoothTime = m_Scrolling ? m_Elasticity * 3 : m_Elasticity;
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
+        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, m_Elasticity, dt);
         if (std::abs(speed) < 1) speed = 0;
         m_Velocity[axis] = speed;
       } else if (m_Inertia) {
@@ -245,7 +223,6 @@ void ScrollRect::OnLateFrame() {
     onValueChanged.Invoke(normalizedPosition());
     UpdatePrevData();
   }
-  m_Scrolling = false;
 }
 
 void ScrollRect::UpdatePrevData() {

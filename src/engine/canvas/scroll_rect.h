@@ -20,8 +20,7 @@ class ScrollRect : public Component,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler,
-                   public ScrollHandler {
+                   public EndDragHandler {
  public:
   /// Raised with the normalized position whenever the content moved.
   InspectorEvent<Vector2> onValueChanged;
@@ -43,7 +42,6 @@ class ScrollRect : public Component,
 
   /// Canvas units a second.
   const Vector2& velocity() const { return m_Velocity; }
-  bool isDragging() const { return m_Dragging; }
   /// 0 at the left or bottom end of the content, 1 at the right or top end.
   Vector2 normalizedPosition();
   void setNormalizedPosition(const Vector2& value);
@@ -52,7 +50,6 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& event) override;
   void OnDrag(PointerEventData& event) override;
   void OnEndDrag(PointerEventData& event) override;
-  void OnScroll(PointerEventData& event) override;
 
  protected:
   void OnEnable() override;
@@ -78,11 +75,10 @@ class ScrollRect : public Component,
   float m_Elasticity = 0.1f;  // seconds to spring back
   bool m_Inertia = true;
   float m_DecelerationRate = 0.135f;  // the share of the speed kept after one second
-  float m_ScrollSensitivity = 1;
   Ref<Scrollbar> m_HorizontalScrollbar, m_VerticalScrollbar;
 
   Vector2 m_Velocity{0, 0};
-  bool m_Dragging = false, m_Scrolling = false;
+  bool m_Dragging = false;
   Vector2 m_PointerStartLocalCursor{0, 0};
   Vector2 m_ContentStartPosition{0, 0};
   Rect m_ViewBounds, m_ContentBounds, m_PrevViewBounds, m_PrevContentBounds;

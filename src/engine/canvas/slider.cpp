@@ -42,10 +42,6 @@ void Slider::setFillRect(RectTransform* rect) {
   m_FillRect = Ref<RectTransform>(rect);
   UpdateVisuals();
 }
-void Slider::setHandleRect(RectTransform* rect) {
-  m_HandleRect = Ref<RectTransform>(rect);
-  UpdateVisuals();
-}
 
 float Slider::ClampValue(float value) const {
   float clamped = std::clamp(value, std::min(m_MinValue, m_MaxValue), std::max(m_MinValue, m_MaxValue));
@@ -79,11 +75,6 @@ void Slider::setMaxValue(float value) {
 void Slider::setWholeNumbers(bool value) {
   m_WholeNumbers = value;
   Set(m_Value, true);
-  UpdateVisuals();
-}
-
-void Slider::setDirection(SliderDirection direction) {
-  m_Direction = direction;
   UpdateVisuals();
 }
 
@@ -159,10 +150,6 @@ void Scrollbar::Serialize(Archive& archive) {
 }
 
 RectTransform* Scrollbar::handleRect() const { return m_HandleRect.get(); }
-void Scrollbar::setHandleRect(RectTransform* rect) {
-  m_HandleRect = Ref<RectTransform>(rect);
-  UpdateVisuals();
-}
 
 float Scrollbar::value() const {
   if (m_NumberOfSteps > 1)
@@ -184,11 +171,6 @@ void Scrollbar::Set(float value, bool notify) {
 
 void Scrollbar::setSize(float size) {
   m_Size = std::clamp(size, 0.0f, 1.0f);
-  UpdateVisuals();
-}
-
-void Scrollbar::setDirection(ScrollbarDirection direction) {
-  m_Direction = direction;
   UpdateVisuals();
 }
 

@@ -21,17 +21,12 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   void SetValueWithoutNotify(float value);
   float normalizedValue() const;
   void setNormalizedValue(float value);
-  float minValue() const { return m_MinValue; }
   void setMinValue(float value);
-  float maxValue() const { return m_MaxValue; }
   void setMaxValue(float value);
   void setWholeNumbers(bool value);
-  SliderDirection direction() const { return m_Direction; }
-  void setDirection(SliderDirection direction);
   RectTransform* fillRect() const;
   void setFillRect(RectTransform* rect);
   RectTransform* handleRect() const;
-  void setHandleRect(RectTransform* rect);
 
   void OnPointerDown(PointerEventData& event) override;
   void OnDrag(PointerEventData& event) override;
@@ -71,10 +66,7 @@ class Scrollbar : public Selectable,
   /// The handle's length as a fraction of the track.
   float size() const { return m_Size; }
   void setSize(float size);
-  ScrollbarDirection direction() const { return m_Direction; }
-  void setDirection(ScrollbarDirection direction);
   RectTransform* handleRect() const;
-  void setHandleRect(RectTransform* rect);
 
   void OnBeginDrag(PointerEventData& event) override;
   void OnDrag(PointerEventData& event) override;

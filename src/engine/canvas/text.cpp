@@ -44,11 +44,7 @@ void TextGraphic::setText(std::string text) {
     Changed();                         \
   }
 TEXT_SETTER(float, setFontSize, m_FontSize)
-TEXT_SETTER(FontStyle, setFontStyle, m_FontStyle)
-TEXT_SETTER(TextAnchor, setAlignment, m_Alignment)
 TEXT_SETTER(HorizontalWrapMode, setHorizontalOverflow, m_HorizontalOverflow)
-TEXT_SETTER(VerticalWrapMode, setVerticalOverflow, m_VerticalOverflow)
-TEXT_SETTER(float, setLineSpacing, m_LineSpacing)
 TEXT_SETTER(bool, setResizeTextForBestFit, m_BestFit)
 TEXT_SETTER(float, setResizeTextMinSize, m_MinSize)
 TEXT_SETTER(float, setResizeTextMaxSize, m_MaxSize)
@@ -123,13 +119,6 @@ void RichText::Serialize(Archive& archive) {
 void RichText::setRichText(bool value) {
   if (m_RichText == value) return;
   m_RichText = value;
-  Changed();
-}
-
-SpriteSheet* RichText::spriteSheet() const { return m_SpriteSheet.get(); }
-
-void RichText::setSpriteSheet(SpriteSheet* sheet) {
-  m_SpriteSheet = Ref<SpriteSheet>(sheet);
   Changed();
 }
 

@@ -23,22 +23,10 @@ class TextGraphic : public Graphic, public LayoutSource {
   void setText(std::string text);
   float fontSize() const { return m_FontSize; }
   void setFontSize(float size);
-  FontStyle fontStyle() const { return m_FontStyle; }
-  void setFontStyle(FontStyle style);
-  TextAnchor alignment() const { return m_Alignment; }
-  void setAlignment(TextAnchor alignment);
-  HorizontalWrapMode horizontalOverflow() const { return m_HorizontalOverflow; }
   void setHorizontalOverflow(HorizontalWrapMode mode);
-  VerticalWrapMode verticalOverflow() const { return m_VerticalOverflow; }
-  void setVerticalOverflow(VerticalWrapMode mode);
-  float lineSpacing() const { return m_LineSpacing; }
-  void setLineSpacing(float spacing);
   /// Auto-size: the largest size from min to max at which the text fits its rectangle.
-  bool resizeTextForBestFit() const { return m_BestFit; }
   void setResizeTextForBestFit(bool value);
-  float resizeTextMinSize() const { return m_MinSize; }
   void setResizeTextMinSize(float size);
-  float resizeTextMaxSize() const { return m_MaxSize; }
   void setResizeTextMaxSize(float size);
   /// The size the last build used: the font size, or the auto-size's choice.
   float fontSizeUsed() const { return m_SizeUsed; }
@@ -82,8 +70,6 @@ class RichText : public TextGraphic {
 
   bool richText() const { return m_RichText; }
   void setRichText(bool value);
-  SpriteSheet* spriteSheet() const;
-  void setSpriteSheet(SpriteSheet* sheet);
 
  protected:
   std::vector<TextSpan> Spans(float size) const override;

@@ -58,11 +58,6 @@ void UIParticleSystem::Clear() {
   SetVerticesDirty();
 }
 
-void UIParticleSystem::Emit(int count) {
-  for (int i = 0; i < count && int(m_Particles.size()) < m_MaxParticles; ++i) Spawn();
-  if (count > 0) m_Playing = true;
-}
-
 void UIParticleSystem::Spawn() {
   const float angle = NextParticleRandom(m_Random) * 2 * std::numbers::pi_v<float>;
   const Vector2 direction(std::cos(angle), std::sin(angle));

@@ -23,13 +23,9 @@ class UIParticleSystem : public Graphic {
   void Play();
   void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   void Clear();
-  void Emit(int count);
 
   bool isPlaying() const { return m_Playing; }
-  bool isEmitting() const { return m_Playing && m_Emitting; }
   int particleCount() const { return int(m_Particles.size()); }
-  float duration() const { return m_Duration; }
-  void setStartColor(Color color) { m_StartColor = color; }
 
   /// Advances the particles; the frame calls it after the tweens with the frame's scaled time.
   void Simulate(float deltaTime);

@@ -42,10 +42,6 @@ Tween DoRotate(Transform& transform, const Quaternion& end, float duration) {
   return TweenOf(transform, &Transform::rotation, &Transform::setRotation, end, duration);
 }
 
-Tween DoRotate(Transform& transform, const Vector3& endEulerDegrees, float duration) {
-  return DoRotate(transform, EulerToQuaternion(endEulerDegrees), duration);
-}
-
 Tween DoShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
                       bool fadeOut) {
   const Ref<Transform> ref(transform);

@@ -16,9 +16,8 @@ Tween DoLocalMove(Transform& transform, const Vector3& end, float duration);
 /// The local scale.
 Tween DoScale(Transform& transform, const Vector3& end, float duration);
 Tween DoScale(Transform& transform, float end, float duration);
-/// The world rotation, the shortest way round; Euler angles in degrees.
+/// The world rotation, the shortest way round.
 Tween DoRotate(Transform& transform, const Quaternion& end, float duration);
-Tween DoRotate(Transform& transform, const Vector3& endEulerDegrees, float duration);
 
 /// Shakes the local position about where it stands and comes back there: `vibrato` jolts a second, each
 /// up to `strength` far and turned by at most `randomness` degrees from the last; with `fadeOut` the

@@ -73,19 +73,6 @@ bool BasicTween<Self>::IsActive() const {
 }
 
 template <typename Self>
-bool BasicTween<Self>::IsPlaying() const {
-  const Record* r = Find(m_Id);
-  return r && r->playing;
-}
-
-template <typename Self>
-float BasicTween<Self>::Elapsed(bool includeLoops) const {
-  const Record* r = Find(m_Id);
-  if (!r || !r->started) return 0;
-  return float(includeLoops ? r->position : tween_detail::ElapsedInLoop(*r));
-}
-
-template <typename Self>
 float BasicTween<Self>::Duration(bool includeLoops) const {
   const Record* r = Find(m_Id);
   if (!r) return 0;
@@ -153,40 +140,11 @@ Self& BasicTween<Self>::SetLink(const Object* owner) {
 ENGINE_TWEEN_CALLBACK(OnStart, onStart)
 ENGINE_TWEEN_CALLBACK(OnUpdate, onUpdate)
 ENGINE_TWEEN_CALLBACK(OnComplete, onComplete)
-ENGINE_TWEEN_CALLBACK(OnKill, onKill)
 #undef ENGINE_TWEEN_CALLBACK
 
 template <typename Self>
-void BasicTween<Self>::Kill(bool complete) {
-  Record* r = Find(m_Id);
-  if (!r) return;
-  if (complete) tween_detail::Complete(*r);
-  if (Record* still = Find(m_Id)) tween_detail::Kill(*still, false);
-}
-
-template <typename Self>
-void BasicTween<Self>::Complete() {
-  if (Record* r = Find(m_Id)) tween_detail::Complete(*r);
-}
-
-template <typename Self>
-void BasicTween<Self>::Pause() {
-  if (Record* r = Find(m_Id)) r->playing = false;
-}
-
-template <typename Self>
-void BasicTween<Self>::Play() {
-  if (Record* r = Find(m_Id)) r->playing = true;
-}
-
-template <typename Self>
-void BasicTween<Self>::Restart() {
-  if (Record* r = Find(m_Id)) tween_detail::Rewind(*r, true);
-}
-
-template <typename Self>
-void BasicTween<Self>::Rewind() {
-  if (Record* r = Find(m_Id)) tween_detail::Rewind(*r, false);
+void BasicTween<Self>::Kill() {
+  if (Record* r = Find(m_Id)) tween_detail::Kill(*r);
 }
 
 template class BasicTween<Tween>;

@@ -34,10 +34,6 @@ class BasicTween {
  public:
   /// Neither killed nor finished.
   bool IsActive() const;
-  /// Active and not paused.
-  bool IsPlaying() const;
-  /// Seconds played since the delay ended; with `includeLoops` false, within the current loop.
-  float Elapsed(bool includeLoops = true) const;
   /// Seconds of one loop, or of all loops (infinity for endless ones); the delay is not included.
   float Duration(bool includeLoops = true) const;
   TweenId id() const { return m_Id; }
@@ -59,19 +55,9 @@ class BasicTween {
   /// Each update, after the value is set.
   Self& OnUpdate(std::function<void()> callback);
   Self& OnComplete(std::function<void()> callback);
-  /// When the tween is killed, after its completion too; not when its owner's destruction killed it.
-  Self& OnKill(std::function<void()> callback);
 
-  /// Ends the tween where it stands, or first sends it to its end with its callbacks.
-  void Kill(bool complete = false);
-  /// Sends the tween to its end (an endless one to the end of its current loop) and ends it.
-  void Complete();
-  void Pause();
-  void Play();
-  /// Back to the start, delay included, and playing.
-  void Restart();
-  /// Back to the start, delay included, and paused.
-  void Rewind();
+  /// Ends the tween where it stands, without callbacks.
+  void Kill();
 
  protected:
   BasicTween() = default;
@@ -176,7 +162,9 @@ class Tweens {
   /// Calls `callback` after `seconds`, by default of unscaled time.
   static Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = true);
 
-  /// Kills every tween (not those inside sequences) whose target is `target`; returns how many.
+  /// Kills every tween (not those inside sequences) whose target is `target`; returns how many. With
+  /// `complete`, each is first sent to its end (an endless one to the end of its current loop) with
+  /// its callbacks.
   static int Kill(const Object* target, bool complete = false);
   /// How many tweens are alive, those inside sequences included.
   static int ActiveCount();

@@ -88,7 +88,7 @@ bool Apply(Record& r, const Place& place) {
   if (!r.set) return true;
   const Slots value = ValueAt(r, place);
   if (Guarded(ContextOf(r), [&] { r.set(value); })) return true;
-  Kill(r, true);
+  Kill(r);
   return false;
 }
 
@@ -103,7 +103,7 @@ bool Fire(Record& r, std::function<void()> Record::*slot) {
   if (!(r.*slot)) r.*slot = std::move(callback);
   if (!r.alive || r.generation != generation || r.seekCount != seeks) return false;
   if (Gone(r.target) || Gone(r.link)) {
-    Kill(r, true);
+    Kill(r);
     return false;
   }
   return true;
@@ -125,7 +125,7 @@ bool MoveChildren(Record& sequence, double to, bool forward, bool callbacks) {
     const double t = to - child.at - record->delay;
     if (t < 0 && !record->started) continue;
     if (Gone(record->target) || Gone(record->link)) {
-      Kill(*record, true);
+      Kill(*record);
       continue;
     }
     Goto(*record, t, callbacks && forward);
@@ -167,7 +167,7 @@ bool Capture(Record& r) {
   if (!r.get) return true;
   Slots start{0};
   if (!Guarded(ContextOf(r), [&] { start = r.get(); })) {
-    Kill(r, true);
+    Kill(r);
     return false;
   }
   r.start = start;
@@ -213,7 +213,7 @@ Record& Create(Kind kind) {
   return r;
 }
 
-void Kill(Record& r, bool silent) {
+void Kill(Record& r) {
   if (!r.alive) return;
   r.alive = false;
   if (++r.generation == 0) r.generation = 1;
@@ -221,9 +221,8 @@ void Kill(Record& r, bool silent) {
   s_Dead.push_back(r.index);
   s_ActiveDirty = true;
   for (const Child& child : r.children) {
-    if (Record* record = Find(child.id)) Kill(*record, true);
+    if (Record* record = Find(child.id)) Kill(*record);
   }
-  if (!silent && r.onKill) Guarded(ContextOf(r), r.onKill);
 }
 
 void Nest(Record& r) {
@@ -234,11 +233,6 @@ void Nest(Record& r) {
 double Total(const Record& r) {
   const int64_t loops = LoopCount(r);
   return loops < 0 ? kInfinity : r.duration * double(loops);
-}
-
-double ElapsedInLoop(const Record& r) {
-  if (!r.started || r.duration <= 0) return 0;
-  return PlaceAt(r, r.position).fraction * r.duration;
 }
 
 bool Goto(Record& r, double t, bool callbacks) {
@@ -318,16 +312,7 @@ void Complete(Record& r) {
   }
   r.delayElapsed = r.delay;
   const uint32_t generation = r.generation;
-  if (Goto(r, Total(r), true) && r.generation == generation && r.completed) Kill(r, false);
-}
-
-void Rewind(Record& r, bool play) {
-  if (!r.alive || r.nested) return;
-  r.delayElapsed = 0;
-  const uint32_t generation = r.generation;
-  Goto(r, -1, false);
-  if (r.generation != generation) return;
-  r.playing = play;
+  if (Goto(r, Total(r), true) && r.generation == generation && r.completed) Kill(r);
 }
 
 void UpdateAll() {
@@ -335,9 +320,9 @@ void UpdateAll() {
   const size_t count = s_Active.size();
   for (size_t i = 0; i < count; ++i) {
     Record& r = *s_Records[s_Active[i]];
-    if (!r.alive || r.nested || !r.playing) continue;
+    if (!r.alive || r.nested) continue;
     if (Gone(r.target) || Gone(r.link)) {
-      Kill(r, true);
+      Kill(r);
       continue;
     }
     double dt = r.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -350,7 +335,7 @@ void UpdateAll() {
     }
     const uint32_t generation = r.generation;
     if (Goto(r, (r.started ? r.position : 0) + dt, true) && r.generation == generation && r.completed) {
-      Kill(r, false);
+      Kill(r);
     }
   }
   Sweep();
@@ -374,7 +359,7 @@ int KillTarget(ObjectHandle target, bool complete) {
     if (!r.alive || r.nested || r.target != target) continue;
     ++killed;
     if (complete) Complete(r);
-    Kill(r, false);
+    Kill(r);
   }
   return killed;
 }

@@ -8,8 +8,8 @@ namespace engine::tween_detail {
 
 Record& Create(Kind kind);
 TweenId IdOf(const Record& r);
-/// Ends a tween; `silent` skips OnKill (its owner is gone, or it was never the game's to see end).
-void Kill(Record& r, bool silent);
+/// Ends a tween and the tweens inside it; its record is reused after the next sweep.
+void Kill(Record& r);
 /// Hands a tween to a sequence: it no longer plays on its own.
 void Nest(Record& r);
 
@@ -17,10 +17,8 @@ void Nest(Record& r);
 /// callbacks when asked; backward moves only set values. False when a callback took the tween over.
 bool Goto(Record& r, double t, bool callbacks);
 void Complete(Record& r);
-void Rewind(Record& r, bool play);
 
 double Total(const Record& r);  // seconds of all loops; infinity for endless ones
-double ElapsedInLoop(const Record& r);
 
 void UpdateAll();
 /// Recycles the records killed since the last sweep.

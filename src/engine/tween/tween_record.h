@@ -42,7 +42,6 @@ struct Record {
   AnimationCurve curve;
 
   bool unscaled = false;
-  bool playing = true;
   bool nested = false;      // driven by a sequence
   bool started = false;     // playing past its start in this run
   bool captured = false;    // the start value has been read
@@ -53,7 +52,7 @@ struct Record {
   ObjectHandle target;
   ObjectHandle link;
 
-  std::function<void()> onStart, onUpdate, onComplete, onKill;
+  std::function<void()> onStart, onUpdate, onComplete;
 
   std::vector<Child> children;  // sequences, ordered by `at`
   double lastAt = 0;            // where the last appended, joined or inserted tween starts

@@ -111,11 +111,11 @@ TEST_F(SequenceTest, KillingOrCompletingFromACallbackEndsTheWholeSequence) {
                .Append(Watched(DoLocalMove(*transform, {0, 0, 5}, 1), "a"))
                .Join(Tweens::DelayedCall(0.5f, [&] { killed.Kill(); }))
                .Append(Watched(DoLocalMove(*transform, {0, 0, 9}, 1), "b"));
-  Sequence completed;
-  completed = Tweens::NewSequence()
-                  .Append(Watched(Tweens::DelayedCall(1, [] {}), "c"))
-                  .Join(Tweens::DelayedCall(0.5f, [&] { completed.Complete(); }))
-                  .OnComplete(Call("completed"));
+  Sequence completed = Tweens::NewSequence()
+                           .Append(Watched(Tweens::DelayedCall(1, [] {}), "c"))
+                           .Join(Tweens::DelayedCall(0.5f, [this] { Tweens::Kill(transform, true); }))
+                           .OnComplete(Call("completed"))
+                           .SetTarget(transform);
   Frames(120);
   EXPECT_NEAR(transform->localPosition().z, 2.5f, 0.1f);
   EXPECT_FALSE(killed.IsActive());

@@ -59,9 +59,8 @@ TEST_F(TweenTest, AMoveReachesItsEndExactlyOnItsLastFrame) {
   // The finished handle stays inert, also once its record serves a new tween.
   Tween next = Number(1, 1);
   move.Kill();
-  move.SetDelay(5).Pause();
+  move.SetDelay(5).OnComplete([&] { completions += 10; });
   EXPECT_TRUE(next.IsActive());
-  EXPECT_TRUE(next.IsPlaying());
   Frames(60);
   EXPECT_EQ(value, 1);
   EXPECT_EQ(completions, 1);
@@ -86,15 +85,17 @@ TEST_F(TweenTest, LoopsRestartRunBackwardsOrAddUp) {
     EXPECT_FALSE(tween.IsActive());
   }
 
-  // Endless yoyo: still going after many loops; Complete ends it at the end of the current loop.
+  // Endless yoyo: still going after many loops; killing it with completion ends it at the end of the
+  // current loop.
   value = 0;
   bool completed = false;
-  Tween endless = Number(1, 0.5f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
+  Tween endless =
+      Number(1, 0.5f).SetLoops(-1, LoopType::Yoyo).SetTarget(object).OnComplete([&] { completed = true; });
   Frames(15 + 60 * 10);
   EXPECT_TRUE(endless.IsActive());
   EXPECT_TRUE(std::isinf(endless.Duration()));
   EXPECT_NEAR(value, 0.5f, 1e-3f);
-  endless.Complete();
+  EXPECT_EQ(Tweens::Kill(object, true), 1);
   EXPECT_TRUE(completed);
   EXPECT_EQ(value, 1);  // loop 21 runs forwards
   EXPECT_FALSE(endless.IsActive());
@@ -122,12 +123,11 @@ TEST_F(TweenTest, UnscaledTweensAndDelayedCallsRunWhileTimeStandsStill) {
 }
 
 TEST_F(TweenTest, DelayPostponesTheStartAndTheReadingOfTheStartValue) {
-  Tween tween = Number(10, 0.5f).SetDelay(0.5f).OnStart([&] { calls.push_back("start"); });
+  Number(10, 0.5f).SetDelay(0.5f).OnStart([&] { calls.push_back("start"); });
   Frames(20);
   value = 4;  // changed during the delay: the tween starts from here
   Frames(9);
   EXPECT_TRUE(calls.empty());
-  EXPECT_FLOAT_EQ(tween.Elapsed(), 0);
   Frames(16);
   EXPECT_EQ(calls, std::vector<std::string>{"start"});
   EXPECT_NEAR(value, 7, 1e-3f);
@@ -138,7 +138,7 @@ TEST_F(TweenTest, DelayPostponesTheStartAndTheReadingOfTheStartValue) {
 TEST_F(TweenTest, AnOwnersDestructionKillsItsTweensSilentlyButDeactivationDoesNot) {
   Transform& transform = object->transform();
   Tween move = DoMove(transform, {10, 0, 0}, 1).OnComplete([&] { calls.push_back("complete"); });
-  Tween scale = DoScale(transform, 2, 1).OnKill([&] { calls.push_back("kill"); });
+  Tween scale = DoScale(transform, 2, 1).OnComplete([&] { calls.push_back("scaled"); });
   Tween linked = Number(1, 1).SetLink(object);
   Tween other = Number(1, 5);
 
@@ -181,7 +181,7 @@ TEST_F(TweenTest, KillingByTargetStopsOnlyThatTargetsTweens) {
 }
 
 TEST_F(TweenTest, RotationsTakeTheShortWayAndCountersStayWhole) {
-  Tween turn = DoRotate(object->transform(), Vector3{0, 270, 0}, 1).SetEase(Ease::Linear);
+  Tween turn = DoRotate(object->transform(), EulerToQuaternion({0, 270, 0}), 1).SetEase(Ease::Linear);
   Frames(30);
   // 270 degrees one way is 90 the other: half-way is -45.
   EXPECT_NEAR(object->transform().eulerAngles().y, 315, 0.1f);
@@ -209,40 +209,39 @@ TEST_F(TweenTest, ZeroAndNaNDurationsCompleteOnTheFirstUpdateWithTheEndValue) {
   for (float duration : {0.0f, std::numeric_limits<float>::quiet_NaN(), -1.0f}) {
     value = 0;
     calls.clear();
-    Tween tween = Number(3, duration)
-                      .OnStart([&] { calls.push_back("start"); })
-                      .OnComplete([&] { calls.push_back("complete"); })
-                      .OnKill([&] { calls.push_back("kill"); });
+    Tween tween = Number(3, duration).OnStart([&] { calls.push_back("start"); }).OnComplete([&] {
+      calls.push_back("complete");
+    });
     EXPECT_EQ(value, 0);  // nothing happens before the update
     EXPECT_EQ(tween.Duration(), 0);
     Frames(1);
     EXPECT_EQ(value, 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete", "kill"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
     EXPECT_FALSE(tween.IsActive());
   }
 }
 
-TEST_F(TweenTest, CallbacksMayKillCompleteOrRestartTheirOwnTween) {
+TEST_F(TweenTest, CallbacksMayKillOrCompleteTheirOwnTween) {
   int updates = 0;
   Tween killer = Number(1, 1);
   killer.OnUpdate([&] {
     if (++updates == 3) killer.Kill();
   });
-  killer.OnKill([&] { calls.push_back("killed"); });
+  killer.OnComplete([&] { calls.push_back("killer completed"); });
 
-  Tween completer = Tweens::To<float>([] { return 0.0f; }, [](float) {}, 1, 1).SetLoops(-1);
-  completer.OnUpdate([&] { completer.Complete(); }).OnComplete([&] { calls.push_back("completed"); });
-
-  int restarts = 0;
-  Tween restarter = Tweens::DelayedCall(0.1f, [] {});
-  restarter.OnComplete([&] {
-    if (++restarts < 3) restarter.Restart();
+  int completerUpdates = 0;
+  Tween completer = Tweens::To<float>([] { return 0.0f; }, [](float) {}, 1, 1).SetLoops(-1).SetTarget(object);
+  completer.OnUpdate([&] {
+    ++completerUpdates;
+    Tweens::Kill(object, true);
   });
+  completer.OnComplete([&] { calls.push_back("completed"); });
 
   Frames(60);
   EXPECT_EQ(updates, 3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"completed", "killed"}));
-  EXPECT_EQ(restarts, 3);
+  EXPECT_FALSE(killer.IsActive());
+  EXPECT_EQ(completerUpdates, 1);  // sending it to its end from its own update does not update it again
+  EXPECT_EQ(calls, std::vector<std::string>{"completed"});
   EXPECT_EQ(Tweens::ActiveCount(), 0);
   EXPECT_TRUE(Errors().empty());
 }
@@ -279,28 +278,13 @@ TEST_F(TweenTest, ACallbackThatDestroysTheTargetEndsItsTweenSafely) {
   EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(TweenTest, PausedTweensHoldAndRewoundOnesReturnToTheStart) {
-  Tween tween = Number(1, 1);
-  Frames(30);
-  tween.Pause();
-  EXPECT_FALSE(tween.IsPlaying());
-  Frames(30);
-  EXPECT_NEAR(value, 0.5f, 1e-4f);
-  EXPECT_NEAR(tween.Elapsed(), 0.5f, 1e-4f);
-  tween.Rewind();
-  EXPECT_EQ(value, 0);
-  EXPECT_FALSE(tween.IsPlaying());
-  tween.Play();
-  Frames(60);
-  EXPECT_EQ(value, 1);
-}
-
 TEST_F(TweenTest, TheWorldsResetDropsEveryTween) {
   bool called = false;
-  Tween tween = Number(1, 1).OnKill([&] { called = true; });
+  Tween tween = Number(1, 1).OnComplete([&] { called = true; });
   engine::World::Reset();
   EXPECT_FALSE(tween.IsActive());
   EXPECT_EQ(Tweens::ActiveCount(), 0);
+  Frames(60);
   EXPECT_FALSE(called);
 }
 
