@@ -21,6 +21,8 @@ struct State {
   SDL_GLContext context = nullptr;  // made once and kept for the run: the driver stays loaded
   bool contextFailed = false;
   std::string contextError;
+  bool drawn = false;           // a frame was drawn since the last Present
+  uint64_t surfaceChanges = 0;  // see Window::surfaceChanges
 };
 
 State& S() {
@@ -70,6 +72,13 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_RESTORED:
       if (Application::isPaused()) Application::SetPaused(false);
+      ++S().surfaceChanges;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      ++S().surfaceChanges;  // the server may have dropped what the window showed
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       Application::SetFocused(true);
@@ -79,6 +88,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       SDL_GL_GetDrawableSize(S().window, &S().size.x, &S().size.y);
+      ++S().surfaceChanges;
       break;
     default:
       break;
@@ -101,19 +111,33 @@ void Window::Open(glm::ivec2 size, const std::string& title, bool headless) {
     throw WindowError("no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless");
   }
   SetContextAttributes();
-  S().window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!S().window) throw WindowError(std::string("the window cannot open: ") + SDL_GetError());
-  S().context = SDL_GL_CreateContext(S().window);
-  if (!S().context) {
-    std::string reason = SDL_GetError();
-    SDL_DestroyWindow(S().window);
-    S().window = nullptr;
-    throw WindowError("no OpenGL ES 3.0 context: " + reason);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw WindowError(std::string("the window cannot open: ") + SDL_GetError());
+  if (S().context) {
+    // The context of an earlier window carries on, and with it every GPU object made so far.
+    if (SDL_GL_MakeCurrent(window, S().context) != 0) {
+      std::string reason = SDL_GetError();
+      SDL_DestroyWindow(window);
+      throw WindowError("the window cannot draw with the context: " + reason);
+    }
+    if (S().window) SDL_DestroyWindow(S().window);
+    S().window = window;
+  } else {
+    S().window = window;
+    S().context = SDL_GL_CreateContext(window);
+    if (!S().context) {
+      std::string reason = SDL_GetError();
+      SDL_DestroyWindow(S().window);
+      S().window = nullptr;
+      throw WindowError("no OpenGL ES 3.0 context: " + reason);
+    }
   }
   SDL_GL_SetSwapInterval(1);
   SDL_GL_GetDrawableSize(S().window, &S().size.x, &S().size.y);
   SDL_StartTextInput();
+  ++S().surfaceChanges;
   S().open = true;
 }
 
@@ -174,8 +198,12 @@ bool Window::PollEvents() {
 }
 
 void Window::Present() {
-  if (hasSurface()) SDL_GL_SwapWindow(S().window);
+  if (S().drawn && hasSurface()) SDL_GL_SwapWindow(S().window);
+  S().drawn = false;
 }
+
+void Window::FrameDrawn() { S().drawn = true; }
+uint64_t Window::surfaceChanges() { return S().surfaceChanges; }
 
 bool Window::SetSwapInterval(int blanks) {
   if (!S().open || S().headless || !S().window) return false;

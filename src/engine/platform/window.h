@@ -3,6 +3,7 @@
 // life cycle. A headless run opens no window; a context is made (hidden, offscreen) only when a frame is
 // drawn for a screenshot.
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <stdexcept>
 #include <string>
@@ -28,8 +29,14 @@ class Window {
 
   /// Hands waiting events to Input and the application; false once the window was asked to close.
   static bool PollEvents();
-  /// Shows the frame that was drawn into the window.
+  /// Shows the frame that was drawn into the window since the last Present; without one, the picture
+  /// on screen stays.
   static void Present();
+  /// Tells Present that a new picture was drawn into the window.
+  static void FrameDrawn();
+  /// Counts the times the window's picture was lost or must be drawn again (opened, shown, exposed,
+  /// resized, restored): a picture drawn before the count last changed is not on screen.
+  static uint64_t surfaceChanges();
   /// How many vertical blanks Present waits for (0: none); false when the driver refuses it.
   static bool SetSwapInterval(int blanks);
   /// The drawing size in pixels; the default size while nothing is open.

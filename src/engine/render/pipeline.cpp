@@ -1,5 +1,7 @@
 // The frame's drawing: the shadow map, every camera's opaque and transparent batches, the interface.
-// Geometry arrives in world space, so pieces that share a shader state merge into one draw call.
+// Geometry arrives in world space, so pieces that share a shader state merge into one draw call. The
+// frame is written into a FrameRecord and run from it; the window runs only a record that differs from
+// the one it shows.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,6 +20,7 @@
 #include "engine/core/transform.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/gl_private.h"
 #include "engine/render/interface_batch.h"
 #include "engine/render/light.h"
@@ -31,7 +34,9 @@
 namespace engine {
 namespace {
 
-bool s_Ready = false;
+using render_detail::Blend;
+using render_detail::DrawState;
+using render_detail::FrameRecord;
 
 struct Item {
   Material* material;
@@ -59,142 +64,90 @@ struct FrameUniforms {
   float shadowStrength = 0, shadowsOn = 0, bias = 0.002f;
 };
 
-struct Gpu {
-  GLuint vao = 0, vbo = 0, ibo = 0;
-  GLuint shadowTexture = 0, shadowFramebuffer = 0;
-  int shadowSize = 0;
-  std::shared_ptr<Texture2DArray> whiteArray;
-  std::shared_ptr<RenderTexture> screenshotTarget;
-};
-
-Gpu& G() {
-  static Gpu gpu;
-  return gpu;
-}
-
+bool s_Ready = false;
 RenderStats s_Stats, s_Counting;
 std::vector<RenderPiece> s_Pieces;
 std::vector<Item> s_Items;
-std::vector<RenderVertex> s_Vertices;
-std::vector<uint32_t> s_Indices;
 std::vector<Batch> s_Batches;
+std::shared_ptr<RenderTexture> s_ScreenshotTarget;
+
+/// The window's frames: the one on screen and the one being recorded, which replaces it when it differs.
+struct WindowFrames {
+  FrameRecord records[2];
+  int shown = 0;
+  int64_t drawn = 0;
+};
+WindowFrames s_Window;
+FrameRecord s_Offscreen;
 
 int Id(const char* name) { return Shader::PropertyToID(name); }
 
 uint64_t Mix(uint64_t a, uint64_t b) { return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2)); }
 
-void InitGpu() {
-  Gpu& g = G();
-  if (g.vao) return;
-  glGenVertexArrays(1, &g.vao);
-  glGenBuffers(1, &g.vbo);
-  glGenBuffers(1, &g.ibo);
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  const GLsizei stride = sizeof(RenderVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(RenderVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(RenderVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(RenderVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(RenderVertex, uv)));
-  g.whiteArray = std::make_shared<Texture2DArray>(1, 1, 1, TextureFormat::RGBA32, false);
-  const Color32 white{255, 255, 255, 255};
-  g.whiteArray->SetPixels32(std::span(&white, 1), 0);
+Texture2DArray& WhiteArray() {
+  static std::shared_ptr<Texture2DArray> white = [] {
+    auto made = std::make_shared<Texture2DArray>(1, 1, 1, TextureFormat::RGBA32, false);
+    const Color32 pixel{255, 255, 255, 255};
+    made->SetPixels32(std::span(&pixel, 1), 0);
+    return made;
+  }();
+  return *white;
 }
 
-void Upload(const std::vector<RenderVertex>& vertices, const std::vector<uint32_t>& indices) {
-  glBindVertexArray(G().vao);
-  glBindBuffer(GL_ARRAY_BUFFER, G().vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(RenderVertex)), vertices.data(),
-               GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, G().ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-               GL_STREAM_DRAW);
-}
-
-void DrawRange(size_t first, size_t count) {
-  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(first * sizeof(uint32_t)));
+void DrawRange(FrameRecord& record, size_t first, size_t count) {
+  record.Draw(first, count);
   ++s_Counting.drawCalls;
   s_Counting.triangles += int(count / 3);
 }
 
-void ApplyState(const Shader& shader) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(shader.zWrite() ? GL_TRUE : GL_FALSE);
-  if (shader.cull() == CullMode::Back) {
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // clockwise corners face the viewer
-  } else {
-    glDisable(GL_CULL_FACE);
-  }
-  if (shader.blend() == BlendMode::Opaque) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-    if (shader.blend() == BlendMode::Additive) {
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
-    } else {
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-  }
+DrawState StateOf(const Shader& shader) {
+  DrawState state;
+  state.depthWrite = shader.zWrite();
+  state.cullBack = shader.cull() == CullMode::Back;
+  state.blend = shader.blend() == BlendMode::Opaque     ? Blend::Opaque
+                : shader.blend() == BlendMode::Additive ? Blend::Additive
+                                                        : Blend::Alpha;
+  return state;
 }
 
-void BindTexture(int unit, GLenum target, GLuint name) {
-  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-  glBindTexture(target, name);
-}
-
-void BindEngineUniform(const ShaderProgram::Uniform& u, const FrameUniforms& f) {
+void EngineUniform(FrameRecord& record, const ShaderProgram::Uniform& u, const FrameUniforms& f) {
   const std::string& n = u.name;
   if (n == "u_ViewProjection")
-    glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
+    record.UniformMatrix(u.location, f.viewProjection);
   else if (n == "u_View")
-    glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(f.view));
+    record.UniformMatrix(u.location, f.view);
   else if (n == "u_LightViewProjection")
-    glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(f.lightViewProjection));
+    record.UniformMatrix(u.location, f.lightViewProjection);
   else if (n == "u_CameraPosition")
-    glUniform3fv(u.location, 1, glm::value_ptr(f.cameraPosition));
+    record.UniformVector(u.location, 3, Vector4(f.cameraPosition, 0));
   else if (n == "u_LightDirection")
-    glUniform3fv(u.location, 1, glm::value_ptr(f.lightDirection));
+    record.UniformVector(u.location, 3, Vector4(f.lightDirection, 0));
   else if (n == "u_LightColor")
-    glUniform3f(u.location, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+    record.UniformVector(u.location, 3, {f.lightColor.r, f.lightColor.g, f.lightColor.b, 0});
   else if (n == "u_Ambient")
-    glUniform3f(u.location, f.ambient.r, f.ambient.g, f.ambient.b);
+    record.UniformVector(u.location, 3, {f.ambient.r, f.ambient.g, f.ambient.b, 0});
   else if (n == "u_ShadowStrength")
-    glUniform1f(u.location, f.shadowStrength);
+    record.UniformFloat(u.location, f.shadowStrength);
   else if (n == "u_ShadowsOn")
-    glUniform1f(u.location, f.shadowsOn);
+    record.UniformFloat(u.location, f.shadowsOn);
   else if (n == "u_ShadowBias")
-    glUniform1f(u.location, f.bias);
+    record.UniformFloat(u.location, f.bias);
   else if (n == "u_Time")
-    glUniform1f(u.location, float(Time::time()));
-  else if (n == "u_ShadowMap") {
-    BindTexture(u.unit, GL_TEXTURE_2D, G().shadowTexture);
-    glUniform1i(u.location, u.unit);
-  }
+    record.UniformFloat(u.location, float(Time::time()));
+  else if (n == "u_ShadowMap")
+    record.UniformShadowMap(u.location, u.unit);
 }
 
-/// Binds a program and its values: the block's, then the material's, then the global ones.
-void BindProgram(ShaderProgram& program, const Material* material, const PropertySet* block,
-                 Texture* mainTexture, const FrameUniforms& frame) {
-  glUseProgram(program.program);
+/// A program and its values: the block's, then the material's, then the global ones.
+void UseProgram(FrameRecord& record, const ShaderProgram& program, const Material* material,
+                const PropertySet* block, Texture* mainTexture, const FrameUniforms& frame) {
+  record.UseProgram(program.serial, program.program);
   static const int mainTexId = Id("_MainTex");
   const PropertySet& globals = render_detail::GlobalProperties();
   const PropertySet* sets[3] = {block, material ? &material->properties() : nullptr, &globals};
   for (const auto& u : program.uniforms) {
     if (u.engine) {
-      BindEngineUniform(u, frame);
+      EngineUniform(record, u, frame);
       continue;
     }
     if (u.unit >= 0) {
@@ -207,13 +160,9 @@ void BindProgram(ShaderProgram& program, const Material* material, const Propert
       }
       const bool array = u.type == GL_SAMPLER_2D_ARRAY;
       if (!chosen || chosen->isArray() != array) {
-        chosen = array ? static_cast<Texture*>(G().whiteArray.get()) : Texture2D::white().get();
+        chosen = array ? static_cast<Texture*>(&WhiteArray()) : Texture2D::white().get();
       }
-      // Uploading binds on the active unit, so the unit is chosen first.
-      glActiveTexture(GLenum(GL_TEXTURE0 + u.unit));
-      const GLuint name = chosen->NativeHandle();
-      BindTexture(u.unit, array ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, name);
-      glUniform1i(u.location, u.unit);
+      record.UniformTexture(u.location, u.unit, array, *chosen);
       continue;
     }
     if (u.type == GL_FLOAT) {
@@ -225,7 +174,7 @@ void BindProgram(ShaderProgram& program, const Material* material, const Propert
           break;
         }
       }
-      glUniform1f(u.location, value);
+      record.UniformFloat(u.location, value);
     } else if (u.type == GL_FLOAT_VEC4 || u.type == GL_FLOAT_VEC3 || u.type == GL_FLOAT_VEC2) {
       Vector4 value = u.scaleOffset ? Vector4(1, 1, 0, 0) : Vector4(0);
       for (const PropertySet* set : sets) {
@@ -235,9 +184,7 @@ void BindProgram(ShaderProgram& program, const Material* material, const Propert
           break;
         }
       }
-      if (u.type == GL_FLOAT_VEC4) glUniform4fv(u.location, 1, glm::value_ptr(value));
-      if (u.type == GL_FLOAT_VEC3) glUniform3fv(u.location, 1, glm::value_ptr(value));
-      if (u.type == GL_FLOAT_VEC2) glUniform2fv(u.location, 1, glm::value_ptr(value));
+      record.UniformVector(u.location, u.type == GL_FLOAT_VEC4 ? 4 : u.type == GL_FLOAT_VEC3 ? 3 : 2, value);
     }
   }
 }
@@ -301,8 +248,8 @@ void Collect(const Camera* camera, const RenderView& view, const Matrix4& viewPr
   }
 }
 
-/// Sorts the items and merges neighbours of one state into batches over one vertex and index list.
-void MakeBatches() {
+/// Sorts the items and merges neighbours of one state into batches over one geometry; returns it.
+size_t MakeBatches(FrameRecord& record) {
   std::stable_sort(s_Items.begin(), s_Items.end(), [](const Item& a, const Item& b) {
     const bool ta = a.queue >= RenderQueue::kTransparentStart, tb = b.queue >= RenderQueue::kTransparentStart;
     if (ta != tb) return tb;
@@ -311,14 +258,16 @@ void MakeBatches() {
     if (a.order != b.order) return a.order < b.order;
     return a.distance > b.distance;
   });
-  s_Vertices.clear();
-  s_Indices.clear();
   s_Batches.clear();
+  const size_t geometry = record.BeginGeometry();
+  std::vector<RenderVertex>& vertices = record.vertices();
+  std::vector<uint32_t>& indices = record.indices();
+  const size_t firstVertex = vertices.size(), firstIndex = indices.size();
   for (const Item& item : s_Items) {
-    const uint32_t base = uint32_t(s_Vertices.size());
-    s_Vertices.insert(s_Vertices.end(), item.vertices.begin(), item.vertices.end());
-    const size_t first = s_Indices.size();
-    for (uint32_t index : item.indices) s_Indices.push_back(base + index);
+    const uint32_t base = uint32_t(vertices.size() - firstVertex);
+    vertices.insert(vertices.end(), item.vertices.begin(), item.vertices.end());
+    const size_t first = indices.size() - firstIndex;
+    for (uint32_t index : item.indices) indices.push_back(base + index);
     if (!s_Batches.empty() && s_Batches.back().state->key == item.key &&
         s_Batches.back().state->queue == item.queue && s_Batches.back().state->shader == item.shader) {
       s_Batches.back().indexCount += item.indices.size();
@@ -326,17 +275,19 @@ void MakeBatches() {
       s_Batches.push_back({&item, first, item.indices.size()});
     }
   }
+  record.EndGeometry(geometry);
+  return geometry;
 }
 
-void DrawBatches(const FrameUniforms& frame, bool opaque) {
+void DrawBatches(FrameRecord& record, const FrameUniforms& frame, bool opaque) {
   for (const Batch& batch : s_Batches) {
     const Item& item = *batch.state;
     if ((item.queue < RenderQueue::kTransparentStart) != opaque) continue;
     ShaderProgram* program = ShaderProgram::Of(*item.shader);
     if (!program) continue;
-    ApplyState(*item.shader);
-    BindProgram(*program, item.material, item.block, item.mainTexture, frame);
-    DrawRange(batch.firstIndex, batch.indexCount);
+    record.State(StateOf(*item.shader));
+    UseProgram(record, *program, item.material, item.block, item.mainTexture, frame);
+    DrawRange(record, batch.firstIndex, batch.indexCount);
   }
 }
 
@@ -375,80 +326,56 @@ Matrix4 LightMatrix(const Light& light, const Camera& camera, int resolution) {
   return projection * view;
 }
 
-void DrawShadowMap(const Light& light, const Camera& camera, FrameUniforms& frame) {
-  Gpu& g = G();
+void DrawShadowMap(FrameRecord& record, const Light& light, const Camera& camera, FrameUniforms& frame) {
   const int size = light.shadowResolution();
-  if (g.shadowSize != size) {
-    if (!g.shadowTexture) glGenTextures(1, &g.shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    if (!g.shadowFramebuffer) glGenFramebuffers(1, &g.shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTexture, 0);
-    g.shadowSize = size;
-  }
   frame.lightViewProjection = LightMatrix(light, camera, size);
   Collect(nullptr, ViewOf(camera), frame.lightViewProjection, camera.cullingMask(), true);
   // Every caster in one draw: the depth shader needs nothing of their materials.
-  s_Vertices.clear();
-  s_Indices.clear();
+  const size_t geometry = record.BeginGeometry();
+  std::vector<RenderVertex>& vertices = record.vertices();
+  std::vector<uint32_t>& indices = record.indices();
+  const size_t firstVertex = vertices.size(), firstIndex = indices.size();
   for (const Item& item : s_Items) {
-    const uint32_t base = uint32_t(s_Vertices.size());
-    s_Vertices.insert(s_Vertices.end(), item.vertices.begin(), item.vertices.end());
-    for (uint32_t index : item.indices) s_Indices.push_back(base + index);
+    const uint32_t base = uint32_t(vertices.size() - firstVertex);
+    vertices.insert(vertices.end(), item.vertices.begin(), item.vertices.end());
+    for (uint32_t index : item.indices) indices.push_back(base + index);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-  glViewport(0, 0, size, size);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  record.EndGeometry(geometry);
+  const size_t count = indices.size() - firstIndex;
+  record.TargetShadowMap(size);
+  record.ClearTarget(true, false, Color::Clear());
   Shader* depth = Shader::Find("depth");
   ShaderProgram* program = depth ? ShaderProgram::Of(*depth) : nullptr;
-  if (!program || s_Indices.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // thin walls and single-sided ground still cast
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 4.0f);
+  if (!program || count == 0) return;
+  DrawState state;
+  state.cullBack = false;  // thin walls and single-sided ground still cast
+  state.polygonOffset = true;
+  record.State(state);
   FrameUniforms lightFrame = frame;
   lightFrame.viewProjection = frame.lightViewProjection;
-  BindProgram(*program, nullptr, nullptr, nullptr, lightFrame);
-  Upload(s_Vertices, s_Indices);
-  DrawRange(0, s_Indices.size());
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  UseProgram(record, *program, nullptr, nullptr, nullptr, lightFrame);
+  record.Upload(geometry);
+  DrawRange(record, 0, count);
 }
 
-/// Where a camera draws: its texture, or the frame's target (0 is the window).
+/// Where a camera draws: its texture, or the frame's target (the window, or a texture).
 struct Target {
-  GLuint framebuffer;
   int width, height;
   RenderTexture* texture;
+  uint64_t surface;  // the window's count of lost pictures
 };
 
-void BindTarget(const Target& target) {
+void BindTarget(FrameRecord& record, const Target& target) {
   if (target.texture) {
-    target.texture->Bind();
+    record.TargetTexture(*target.texture);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    record.TargetWindow(target.width, target.height, target.surface);
   }
 }
 
-void Clear(bool depth, bool color, Color with) {
-  glDepthMask(GL_TRUE);
-  glClearColor(with.r, with.g, with.b, with.a);
-  glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
-}
-
-/// Draws one renderer's piece at once, for command lists and the camera's depth textures.
-void DrawImmediately(Renderer& renderer, const RenderView& view, Material& material, int subMesh, int pass,
-                     const FrameUniforms& frame) {
+/// Draws one renderer's piece on its own, for command lists.
+void DrawImmediately(FrameRecord& record, Renderer& renderer, const RenderView& view, Material& material,
+                     int subMesh, int pass, const FrameUniforms& frame) {
   Shader* shader = material.shader();
   if (!shader) return;
   if (pass >= 0 && (size_t(pass) >= shader->passes().size())) return;
@@ -457,21 +384,23 @@ void DrawImmediately(Renderer& renderer, const RenderView& view, Material& mater
   if (!program) return;
   std::vector<RenderPiece> pieces;
   renderer.Build(view, pieces);
-  std::vector<RenderVertex> vertices;
-  std::vector<uint32_t> indices;
+  const RenderPiece* chosen = nullptr;
   for (const RenderPiece& piece : pieces) {
-    if (piece.materialSlot != subMesh) continue;
-    vertices.assign(piece.vertices.begin(), piece.vertices.end());
-    indices.assign(piece.indices.begin(), piece.indices.end());
+    if (piece.materialSlot == subMesh) chosen = &piece;
   }
-  if (indices.empty()) return;
-  ApplyState(*shader);
-  BindProgram(*program, &material, nullptr, nullptr, frame);
-  Upload(vertices, indices);
-  DrawRange(0, indices.size());
+  if (!chosen || chosen->indices.empty()) return;
+  const size_t geometry = record.BeginGeometry();
+  record.vertices().insert(record.vertices().end(), chosen->vertices.begin(), chosen->vertices.end());
+  record.indices().insert(record.indices().end(), chosen->indices.begin(), chosen->indices.end());
+  record.EndGeometry(geometry);
+  record.State(StateOf(*shader));
+  UseProgram(record, *program, &material, nullptr, nullptr, frame);
+  record.Upload(geometry);
+  DrawRange(record, 0, chosen->indices.size());
 }
 
-void RunCommands(const Camera& camera, CameraEvent event, const Target& target, const FrameUniforms& frame) {
+void RunCommands(FrameRecord& record, const Camera& camera, CameraEvent event, const Target& target,
+                 const FrameUniforms& frame) {
   for (const auto& buffer : camera.GetCommandBuffers(event)) {
     std::map<int, std::shared_ptr<RenderTexture>> temporaries;
     for (const auto& command : buffer->commands()) {
@@ -493,30 +422,31 @@ void RunCommands(const Camera& camera, CameraEvent event, const Target& target, 
           break;
         case Kind::SetTarget:
           if (auto found = temporaries.find(command.id); found != temporaries.end()) {
-            found->second->Bind();
+            record.TargetTexture(*found->second);
           } else {
-            BindTarget(target);
+            BindTarget(record, target);
           }
           break;
         case Kind::Clear:
-          Clear(command.clearDepth, command.clearColor, command.color);
+          record.ClearTarget(command.clearDepth, command.clearColor, command.color);
           break;
         case Kind::Draw:
           if (Renderer* renderer = command.renderer.get(); renderer && command.material) {
             Guarded(renderer, [&] {
-              DrawImmediately(*renderer, ViewOf(camera), *command.material, command.subMesh, command.pass,
-                              frame);
+              DrawImmediately(record, *renderer, ViewOf(camera), *command.material, command.subMesh,
+                              command.pass, frame);
             });
           }
           break;
       }
     }
   }
-  BindTarget(target);
+  BindTarget(record, target);
 }
 
 /// The engine's own depth and depth-and-normals textures of a camera, drawn from its opaque items.
-void DrawDepthTextures(const Camera& camera, const Target& target, const FrameUniforms& frame) {
+void DrawDepthTextures(FrameRecord& record, const Camera& camera, const Target& target,
+                       const FrameUniforms& frame) {
   static const std::pair<int, const char*> modes[] = {
       {int(DepthTextureMode::Depth), "_CameraDepthTexture"},
       {int(DepthTextureMode::DepthNormals), "_CameraDepthNormalsTexture"}};
@@ -528,28 +458,29 @@ void DrawDepthTextures(const Camera& camera, const Target& target, const FrameUn
     if (!program) continue;
     auto texture = RenderTexture::GetTemporary(target.width, target.height, 24,
                                                depthOnly ? TextureFormat::Depth : TextureFormat::RGBA32);
-    texture->Bind();
-    Clear(true, true, depthOnly ? Color::Clear() : Color{0.5f, 0.5f, 1, 1});
-    ApplyState(*shader);
-    BindProgram(*program, nullptr, nullptr, nullptr, frame);
+    record.TargetTexture(*texture);
+    record.ClearTarget(true, true, depthOnly ? Color::Clear() : Color{0.5f, 0.5f, 1, 1});
+    record.State(StateOf(*shader));
+    UseProgram(record, *program, nullptr, nullptr, nullptr, frame);
     for (const Batch& batch : s_Batches) {
-      if (batch.state->queue < RenderQueue::kTransparentStart) DrawRange(batch.firstIndex, batch.indexCount);
+      if (batch.state->queue < RenderQueue::kTransparentStart)
+        DrawRange(record, batch.firstIndex, batch.indexCount);
     }
     Shader::SetGlobalTexture(name, texture);
     RenderTexture::ReleaseTemporary(texture);
   }
-  BindTarget(target);
+  BindTarget(record, target);
 }
 
-void DrawCamera(Camera& camera, const Target& frameTarget, FrameUniforms frame) {
+void DrawCamera(FrameRecord& record, Camera& camera, const Target& frameTarget, FrameUniforms frame) {
   Target target = frameTarget;
   if (camera.targetTexture()) {
-    target = {0, camera.targetTexture()->width(), camera.targetTexture()->height(),
-              camera.targetTexture().get()};
+    target = {camera.targetTexture()->width(), camera.targetTexture()->height(), camera.targetTexture().get(),
+              0};
   }
-  BindTarget(target);
+  BindTarget(record, target);
   if (camera.clearFlags() != CameraClearFlags::Nothing) {
-    Clear(true, camera.clearFlags() == CameraClearFlags::SolidColor, camera.backgroundColor());
+    record.ClearTarget(true, camera.clearFlags() == CameraClearFlags::SolidColor, camera.backgroundColor());
   }
   const RenderView view = ViewOf(camera);
   const float aspect = float(target.width) / float(std::max(target.height, 1));
@@ -564,47 +495,49 @@ void DrawCamera(Camera& camera, const Target& frameTarget, FrameUniforms frame) 
   frame.viewProjection = projection * frame.view;
   frame.cameraPosition = view.position;
   Collect(&camera, view, frame.viewProjection, camera.cullingMask(), false);
-  MakeBatches();
-  Upload(s_Vertices, s_Indices);
+  const size_t geometry = MakeBatches(record);
+  record.Upload(geometry);
   if (camera.depthTextureMode()) {
-    DrawDepthTextures(camera, target, frame);
-    Upload(s_Vertices, s_Indices);
+    DrawDepthTextures(record, camera, target, frame);
+    record.Upload(geometry);
   }
-  RunCommands(camera, CameraEvent::BeforeForwardOpaque, target, frame);
-  Upload(s_Vertices, s_Indices);
-  DrawBatches(frame, true);
-  RunCommands(camera, CameraEvent::AfterForwardOpaque, target, frame);
-  Upload(s_Vertices, s_Indices);
-  DrawBatches(frame, false);
-  RunCommands(camera, CameraEvent::AfterEverything, target, frame);
+  RunCommands(record, camera, CameraEvent::BeforeForwardOpaque, target, frame);
+  record.Upload(geometry);
+  DrawBatches(record, frame, true);
+  RunCommands(record, camera, CameraEvent::AfterForwardOpaque, target, frame);
+  record.Upload(geometry);
+  DrawBatches(record, frame, false);
+  RunCommands(record, camera, CameraEvent::AfterEverything, target, frame);
   ++s_Counting.cameras;
 }
 
-void DrawInterface(const Target& target) {
+void DrawInterface(FrameRecord& record, const Target& target) {
   const auto quads = InterfaceBatch::Sorted();
   if (quads.empty()) return;
   Shader* sprite = Shader::Find("sprite");
   if (!sprite || !ShaderProgram::Of(*sprite)) return;
-  BindTarget(target);
-  s_Vertices.clear();
-  s_Indices.clear();
+  BindTarget(record, target);
   struct Run {
     Texture* texture;
     Shader* shader;
     size_t first, count;
   };
   std::vector<Run> runs;
+  const size_t geometry = record.BeginGeometry();
+  std::vector<RenderVertex>& vertices = record.vertices();
+  std::vector<uint32_t>& indices = record.indices();
+  const size_t firstVertex = vertices.size(), firstIndex = indices.size();
   for (const auto* quad : quads) {
     // A quad whose own shader is missing draws with the sprite shader: the file's absence is told once.
     Shader* shader = quad->shader.empty() ? sprite : Shader::Find(quad->shader);
     if (!shader || !ShaderProgram::Of(*shader)) shader = sprite;
-    const uint32_t base = uint32_t(s_Vertices.size());
+    const uint32_t base = uint32_t(vertices.size() - firstVertex);
     const Vector3 n(0, 0, -1);
     for (const InterfaceBatch::Vertex& corner : quad->corners) {
-      s_Vertices.push_back({{corner.position, 0}, n, PackColor(corner.color), corner.uv});
+      vertices.push_back({{corner.position, 0}, n, PackColor(corner.color), corner.uv});
     }
-    const size_t first = s_Indices.size();
-    s_Indices.insert(s_Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const size_t first = indices.size() - firstIndex;
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     Texture* texture = quad->texture ? quad->texture.get() : Texture2D::white().get();
     if (!runs.empty() && runs.back().texture == texture && runs.back().shader == shader) {
       runs.back().count += 6;
@@ -612,19 +545,22 @@ void DrawInterface(const Target& target) {
       runs.push_back({texture, shader, first, 6});
     }
   }
+  record.EndGeometry(geometry);
   FrameUniforms frame;
   frame.viewProjection = glm::orthoLH_NO(0.0f, float(target.width), 0.0f, float(target.height), -1.0f, 1.0f);
-  Upload(s_Vertices, s_Indices);
+  record.Upload(geometry);
   for (const Run& run : runs) {
-    ApplyState(*run.shader);
-    glDisable(GL_DEPTH_TEST);
-    BindProgram(*ShaderProgram::Of(*run.shader), nullptr, nullptr, run.texture, frame);
-    DrawRange(run.first, run.count);
+    DrawState state = StateOf(*run.shader);
+    state.depthTest = false;
+    record.State(state);
+    UseProgram(record, *ShaderProgram::Of(*run.shader), nullptr, nullptr, run.texture, frame);
+    DrawRange(record, run.first, run.count);
   }
 }
 
-void DrawFrame(const Target& target) {
-  InitGpu();
+/// Writes down the frame's drawing; nothing reaches the GPU until the record runs.
+void RecordFrame(FrameRecord& record, const Target& target) {
+  record.Clear();
   s_Counting = {};
   for (Renderer* renderer : Renderer::all()) renderer->MarkVisible(false);
   std::vector<Camera*> cameras = Camera::allCameras();
@@ -638,16 +574,15 @@ void DrawFrame(const Target& target) {
     Camera* main = Camera::main();
     if (!main && !cameras.empty()) main = cameras.front();
     if (main && light->shadows() != LightShadows::None) {
-      DrawShadowMap(*light, *main, frame);
+      DrawShadowMap(record, *light, *main, frame);
       frame.shadowsOn = light->shadows() == LightShadows::Soft ? 2.0f : 1.0f;
       frame.shadowStrength = light->shadowStrength();
     }
   }
-  BindTarget(target);
-  if (cameras.empty()) Clear(true, true, Color::Black());
-  for (Camera* camera : cameras) DrawCamera(*camera, target, frame);
-  DrawInterface(target);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? 0 : target.framebuffer);
+  BindTarget(record, target);
+  if (cameras.empty()) record.ClearTarget(true, true, Color::Black());
+  for (Camera* camera : cameras) DrawCamera(record, *camera, target, frame);
+  DrawInterface(record, target);
   s_Stats = s_Counting;
 }
 
@@ -675,12 +610,25 @@ bool gl::Acquire() {
 }
 
 void Rendering::DrawToWindow() {
-  if (!Window::hasSurface() || !gl::Acquire()) return;
+  FrameRecord& shown = s_Window.records[s_Window.shown];
+  if (!Window::hasSurface() || !gl::Acquire()) {
+    shown.Invalidate();  // a hidden window keeps no picture
+    return;
+  }
   const glm::ivec2 size = Window::Size();
-  DrawFrame({0, size.x, size.y, nullptr});
+  FrameRecord& next = s_Window.records[1 - s_Window.shown];
+  RecordFrame(next, {size.x, size.y, nullptr, Window::surfaceChanges()});
+  // The picture on screen is this one: the game's frame goes on, the drawing and the swap are spared.
+  if (next.SamePicture(shown)) return;
+  next.Run();
+  s_Window.shown = 1 - s_Window.shown;
+  ++s_Window.drawn;
+  Window::FrameDrawn();
 }
 
 const RenderStats& Rendering::lastFrame() { return s_Stats; }
+
+int64_t Rendering::windowFramesDrawn() { return s_Window.drawn; }
 
 bool Rendering::Available() { return gl::Acquire(); }
 
@@ -688,7 +636,9 @@ void Rendering::Reset() {
   InterfaceBatch::Clear();
   Shader::ResetGlobals();
   Texture2D::ClearCache();
-  G().screenshotTarget.reset();
+  s_ScreenshotTarget.reset();
+  for (FrameRecord& record : s_Window.records) record.Invalidate();
+  s_Offscreen.Invalidate();
   s_Stats = {};
 }
 
@@ -697,11 +647,13 @@ RenderTexture& Rendering::DrawOffscreen() {
   if (!Window::MakeGraphicsCurrent(&reason)) throw RenderError("nothing to draw with: " + reason);
   s_Ready = true;
   const glm::ivec2 size = Window::Size();
-  auto& target = G().screenshotTarget;
+  auto& target = s_ScreenshotTarget;
   if (!target || target->width() != size.x || target->height() != size.y) {
     target = std::make_shared<RenderTexture>(size.x, size.y, 24);
   }
-  DrawFrame({0, size.x, size.y, target.get()});
+  // Always drawn: a screenshot shows the picture of this moment, not one kept from before.
+  RecordFrame(s_Offscreen, {size.x, size.y, target.get(), 0});
+  s_Offscreen.Run();
   return *target;
 }
 

@@ -3,6 +3,7 @@
 // screen space. The frame's Draw stage draws into the window when there is one; a screenshot draws the
 // current frame again into a texture and writes it as PNG.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -24,8 +25,12 @@ struct RenderStats {
 
 class Rendering {
  public:
-  /// Draws the frame into the window's surface; nothing without one.
+  /// Draws the frame into the window's surface; nothing without one. A frame that would draw the very
+  /// picture already on screen (same drawing, same values, same texture contents, nothing lost since)
+  /// is not drawn again, and Window::Present leaves the screen as it is.
   static void DrawToWindow();
+  /// The frames drawn into the window so far.
+  static int64_t windowFramesDrawn();
   /// Draws the frame into a texture of the window's size, making a context when headless; throws
   /// RenderError when there is nothing to draw with. Screenshots and the drawing benchmark use it.
   static RenderTexture& DrawOffscreen();

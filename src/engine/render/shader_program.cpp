@@ -52,7 +52,9 @@ ShaderProgram::~ShaderProgram() {
 ShaderProgram* ShaderProgram::Of(Shader& shader) {
   auto& slot = ShaderAccess::Program(shader);
   if (!slot) {
+    static uint64_t made = 0;
     slot = std::make_shared<ShaderProgram>();
+    slot->serial = ++made;
     std::string error;
     GLuint vertex = Compile(GL_VERTEX_SHADER, render_detail::VertexFile(shader), error);
     GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, render_detail::FragmentFile(shader), error) : 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A compiled shader and its uniforms, for the renderer's sources.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct ShaderProgram {
   static ShaderProgram* Of(Shader& shader);
 
   GLuint program = 0;
+  uint64_t serial = 0;  // never the same for two programs, unlike GPU names, which are reused
   std::vector<Uniform> uniforms;
 
  private:

@@ -107,17 +107,27 @@ Texture::~Texture() {
   if (m_Name && gl::Ready()) glDeleteTextures(1, &m_Name);
 }
 
+uint64_t Texture::NextVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+void Texture::Touch() { m_Version = NextVersion(); }
+
 void Texture::setFilterMode(FilterMode mode) {
   m_Filter = mode;
   m_SamplingDirty = true;
+  Touch();
 }
 void Texture::setWrapMode(TextureWrapMode mode) {
   m_Wrap = mode;
   m_SamplingDirty = true;
+  Touch();
 }
 void Texture::setAnisoLevel(int level) {
   m_Aniso = std::max(level, 0);
   m_SamplingDirty = true;
+  Touch();
 }
 
 void Texture::ApplySampling(unsigned target) {
@@ -181,6 +191,7 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
     throw std::invalid_argument("the pixel count does not fit the texture");
   std::copy(pixels.begin(), pixels.end(), m_Pixels.begin());
   m_Dirty = true;
+  Touch();
 }
 
 void Texture2D::SetPixels(std::span<const Color> pixels) {
@@ -188,9 +199,13 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
     throw std::invalid_argument("the pixel count does not fit the texture");
   std::transform(pixels.begin(), pixels.end(), m_Pixels.begin(), ToColor32);
   m_Dirty = true;
+  Touch();
 }
 
-void Texture2D::Apply(bool /*updateMipmaps*/) { m_Dirty = true; }
+void Texture2D::Apply(bool /*updateMipmaps*/) {
+  m_Dirty = true;
+  Touch();
+}
 
 unsigned Texture2D::NativeHandle() {
   if (!gl::Ready()) return 0;
@@ -229,6 +244,7 @@ void Texture2DArray::SetPixels32(std::span<const Color32> colors, int slice, int
     }
   }
   m_Dirty = true;
+  Touch();
 }
 
 void Texture2DArray::SetPixels(std::span<const Color> colors, int slice, int sourceWidth) {
@@ -246,6 +262,7 @@ std::vector<Color32> Texture2DArray::GetPixels32(int slice) const {
 void Texture2DArray::Apply(bool updateMipmaps) {
   m_MipMaps = m_MipMaps && updateMipmaps;
   m_Dirty = true;
+  Touch();
 }
 
 unsigned Texture2DArray::NativeHandle() {
@@ -325,6 +342,7 @@ unsigned RenderTexture::NativeHandle() {
 
 bool RenderTexture::Bind() {
   if (!Create()) return false;
+  Touch();  // drawn into, or about to be
   glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
   glViewport(0, 0, m_Width, m_Height);
   return true;

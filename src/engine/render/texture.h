@@ -43,12 +43,18 @@ class Texture : public Object {
   int anisoLevel() const { return m_Aniso; }
   void setAnisoLevel(int level);
 
+  /// Changes whenever what the texture shows may change (pixels, sampling, drawing into it), and is
+  /// never the same for two textures: equal versions mean the same picture.
+  uint64_t version() const { return m_Version; }
+
   /// The GPU name, uploading pending pixels first; 0 without a graphics context. Engine use.
   virtual unsigned NativeHandle() = 0;
   virtual bool isArray() const { return false; }
 
  protected:
   void ApplySampling(unsigned target);
+  /// Gives the texture a new version: call on every change to what it shows.
+  void Touch();
   int m_Width = 0, m_Height = 0;
   FilterMode m_Filter = FilterMode::Bilinear;
   TextureWrapMode m_Wrap = TextureWrapMode::Repeat;
@@ -56,6 +62,10 @@ class Texture : public Object {
   unsigned m_Name = 0;  // GL texture name
   bool m_SamplingDirty = true;
   bool m_MipMaps = false;
+
+ private:
+  static uint64_t NextVersion();
+  uint64_t m_Version = NextVersion();
 };
 
 class Texture2D : public Texture {
