@@ -798,7 +798,11 @@ void PhysicsWorld::FindContacts() {
 }
 
 PhysicsWorld::Pair& PhysicsWorld::NextPair() {
-  if (m_PairCount == m_Pairs.size()) m_Pairs.emplace_back();
+  if (m_PairCount == m_Pairs.size()) {
+    // A new slot holds as many points as a manifold has, so that reusing it never grows it.
+    Pair& added = m_Pairs.emplace_back();
+    for (Collision* side : {&added.forA, &added.forB}) side->contacts.reserve(MANIFOLD_CACHE_SIZE);
+  }
   Pair& pair = m_Pairs[m_PairCount++];
   for (Collision* side : {&pair.forA, &pair.forB}) {
     side->collider = {};

@@ -177,6 +177,13 @@ void Mesh::Clear() {
   Changed();
 }
 
+void Mesh::Reserve(size_t vertices, size_t indices) {
+  m_Vertices.reserve(vertices);
+  m_Normals.reserve(vertices);
+  if (m_SubMeshes.empty()) m_SubMeshes.resize(1);
+  m_SubMeshes.front().reserve(indices);
+}
+
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
   m_Vertices = std::move(vertices);
   RecalculateBounds();

@@ -55,6 +55,9 @@ class Mesh : public Object {
   const std::string& source() const { return m_Source; }
 
   void Clear();
+  /// Room for that many vertices (with their normals) and indices of the first sub-mesh: a mesh rebuilt
+  /// every step within those sizes never allocates.
+  void Reserve(size_t vertices, size_t indices);
   void MarkDynamic() {}
   bool isReadable() const { return m_Readable; }
   /// Frees the processor-side copy in spirit: combination refuses a mesh that is not readable.

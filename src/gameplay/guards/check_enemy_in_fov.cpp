@@ -65,6 +65,7 @@ CheckEnemyInFOV::CheckEnemyInFOV(NPCCharacterController& controller, engine::Tra
   m_Points.reserve(points * 3);  // every step may add two edge points
   m_Vertices.reserve(points * 3 + 1);
   m_Triangles.reserve(points * 9);
+  viewMesh->Reserve(m_Vertices.capacity(), m_Triangles.capacity());
 }
 
 int CheckEnemyInFOV::StepCount(float viewAngle, float meshResolution) {
