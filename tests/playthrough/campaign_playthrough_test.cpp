@@ -13,8 +13,6 @@
 
 #include "playthrough/level_player.h"
 #include "playthrough/program_run.h"
-#include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
@@ -25,16 +23,9 @@ constexpr int kLevelRewards[] = {50, 60, 70, 80, 100, 110, 120, 130, 140, 160, 1
 constexpr int kBossRewards = 250 + 500 + 1000;
 constexpr int kLostOnPurpose = 12;
 
-class CampaignPlaythroughTest : public testing_support::WorldTest {
+class CampaignPlaythroughTest : public testing_support::GameRunTest {
  protected:
-  testing_support::ProgramRun Program() const {
-    return {.content = testing_support::ProgramRun::GameContent(),
-            .data = folder / "data",
-            .seed = "5",
-            .now = "2026-01-31T10:00:00"};
-  }
-
-  engine::testing::TempFolder folder;
+  testing_support::ProgramRun Program() const { return GameRunTest::Program("5"); }
 };
 
 TEST_F(CampaignPlaythroughTest, TheTutorialAndFifteenLevelsAreWonByPointerAloneAndEveryBossIsCollected) {

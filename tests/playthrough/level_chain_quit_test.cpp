@@ -17,8 +17,6 @@
 #include "engine/platform/player_prefs.h"
 #include "playthrough/level_player.h"
 #include "playthrough/program_run.h"
-#include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
@@ -36,16 +34,9 @@ bool Pressable(const char* path) {
   return element && element->visible;
 }
 
-class LevelChainQuitTest : public testing_support::WorldTest {
+class LevelChainQuitTest : public testing_support::GameRunTest {
  protected:
-  testing_support::ProgramRun Program() const {
-    return {.content = testing_support::ProgramRun::GameContent(),
-            .data = folder / "data",
-            .seed = "5",
-            .now = "2026-01-31T10:00:00"};
-  }
-
-  engine::testing::TempFolder folder;
+  testing_support::ProgramRun Program() const { return GameRunTest::Program("5"); }
 };
 
 struct QuitCase {

@@ -9,26 +9,18 @@
 
 #include "playthrough/level_player.h"
 #include "playthrough/program_run.h"
-#include "support/temp_folder.h"
-#include "support/world.h"
 
 namespace {
 
-class LevelsPlaythroughTest : public testing_support::WorldTest {
+class LevelsPlaythroughTest : public testing_support::GameRunTest {
  protected:
   testing_support::ProgramRun Program(const std::string& size = "540x960") const {
-    return {.content = testing_support::ProgramRun::GameContent(),
-            .data = folder / "data",
-            .seed = "11",
-            .size = size,
-            .now = "2026-01-31T10:00:00"};
+    return GameRunTest::Program("11", size);
   }
   testing_support::ProgramRun::Outcome Play(testing_support::LevelPlayer& player,
                                             const std::string& size = "540x960") {
     return Program(size).Player([&player] { return player.Next(); });
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(LevelsPlaythroughTest, EveryLevelIsWonByTheJoystickAloneAndALostOneIsReplayed) {

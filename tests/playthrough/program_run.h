@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+#include "support/world.h"
+
 namespace testing_support {
 
 struct ProgramRun {
@@ -38,6 +41,21 @@ struct ProgramRun {
 
   /// The game's own content folder in the source tree.
   static std::filesystem::path GameContent();
+};
+
+/// A world and a temporary data folder, for runs of the real program on the game's own content.
+class GameRunTest : public WorldTest {
+ protected:
+  /// A run with this seed, at the last day of January 2026, in a window of `size` (the default when empty).
+  ProgramRun Program(const std::string& seed, const std::string& size = "") const {
+    return {.content = ProgramRun::GameContent(),
+            .data = folder / "data",
+            .seed = seed,
+            .size = size,
+            .now = "2026-01-31T10:00:00"};
+  }
+
+  engine::testing::TempFolder folder;
 };
 
 /// Script lines of a drag from low on the screen: up for `frames`, then the finger lifts.

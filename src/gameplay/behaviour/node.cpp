@@ -47,8 +47,6 @@ const std::any* Node::FindSharedData(const std::string& key) const {
   return shared ? shared->FindSharedData(key) : nullptr;
 }
 
-std::any& Node::SharedSlot(const std::string& key) { return m_SharedDataSO->SharedSlot(key); }
-
 bool Node::ClearSharedData(const std::string& key) { return m_SharedDataSO->ClearSharedData(key); }
 
 }  // namespace DesignPatterns::BehaviorTree

@@ -10,8 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
-
-class BehaviorTreeDataSO;
+#include "gameplay/behaviour/behavior_tree_data_so.h"
 
 namespace DesignPatterns::BehaviorTree {
 
@@ -51,12 +50,7 @@ class Node {
   /// As SetSharedData, but a key that already holds a T takes the new value in place.
   template <typename T>
   void SetSharedValue(const std::string& key, const T& value) {
-    std::any& slot = SharedSlot(key);
-    if (T* held = std::any_cast<T>(&slot)) {
-      *held = value;
-    } else {
-      slot = value;
-    }
+    m_SharedDataSO->SetSharedValue(key, value);
   }
 
   Node* Parent = nullptr;  // the node this one is attached to; it owns this one
@@ -68,9 +62,6 @@ class Node {
   std::vector<std::shared_ptr<Node>> children_;
   std::unordered_map<std::string, std::any> m_DataContext;
   engine::Ref<BehaviorTreeDataSO> m_SharedDataSO;
-
- private:
-  std::any& SharedSlot(const std::string& key);
 };
 
 }  // namespace DesignPatterns::BehaviorTree

@@ -20,8 +20,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "gameplay/cameras/custom_depth_texture_renderer.h"
-#include "support/temp_folder.h"
-#include "support/world.h"
+#include "support/content_folder.h"
 
 namespace {
 
@@ -40,10 +39,10 @@ std::string Box(const std::string& name, const std::string& material, Vector3 po
          "      - {type: MeshRenderer, m_Material: materials/" + material + "}\n";
 }
 
-class DepthTexturesTest : public testing_support::WorldTest {
+class DepthTexturesTest : public testing_support::ContentFolderTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    ContentFolderTest::SetUp();
     Write("materials/stone.yaml", "asset: {type: Material, m_Shader: lit}\n");
     Write("materials/alpha_tested.yaml", "asset: {type: Material, m_Shader: lit, m_RenderQueue: 2499}\n");
     Write("materials/first_transparent.yaml",
@@ -52,14 +51,6 @@ class DepthTexturesTest : public testing_support::WorldTest {
     // Opaque, but its shader has no shadow-caster pass.
     Write("materials/flat.yaml", "asset: {type: Material, m_Shader: unlit_color, m_RenderQueue: 2000}\n");
     engine::Shader::SetFolder(DUSKVANE_SOURCE_DIR "/content/shaders");
-  }
-  void TearDown() override {
-    engine::Content::Close();
-    WorldTest::TearDown();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path) << text;
   }
   void LoadScene(const std::string& objects, bool withCamera = true) {
     Write("project.yaml", "scenes: [Main]\ntags: [MainCamera]\n");
@@ -88,8 +79,6 @@ class DepthTexturesTest : public testing_support::WorldTest {
     }
     return names;
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(DepthTexturesTest, TheListsDrawOpaqueRenderersByQueueThenFrontToBackIntoTemporaryTextures) {
