@@ -137,9 +137,15 @@ class Animator : public Component {
   std::vector<std::vector<float>> m_Masks;         // per layer
   std::vector<std::vector<int>> m_ChannelTargets;  // per clip of the graph, per channel: a rig node
   std::vector<int> m_HumanBones;                   // per HumanBodyBones: a rig node or -1
-  std::vector<Vector3> m_Positions, m_Scales, m_AccPositions, m_AccScales;
-  std::vector<Quaternion> m_Rotations, m_AccRotations;
-  std::vector<Vector3> m_AccWeights;  // position, rotation, scale weight per node
+  // What posing works on, one record per node: posing a held chain touches a line or two per bone.
+  struct NodePose {
+    Vector3 position{0}, scale{1};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 accPosition{0}, accScale{0};
+    Quaternion accRotation{0, 0, 0, 0};
+    Vector3 accWeight{0};  // position, rotation, scale weight
+  };
+  std::vector<NodePose> m_Pose;
   std::vector<std::vector<Matrix4>> m_SkinMatrices;
   std::vector<HumanBodyBones> m_HeldBones;  // the bones asked for, which stay held
   std::vector<char> m_Held;                 // per node: a held bone or one above it

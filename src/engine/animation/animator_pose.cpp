@@ -84,13 +84,7 @@ void Animator::Bind() {
       }
     }
   }
-  m_Positions.resize(count);
-  m_Rotations.resize(count);
-  m_Scales.resize(count);
-  m_AccPositions.resize(count);
-  m_AccRotations.resize(count);
-  m_AccScales.resize(count);
-  m_AccWeights.resize(count);
+  m_Pose.assign(count, NodePose{});
   for (const ModelSkin& skin : rig.skins) m_SkinMatrices.emplace_back(skin.joints.size(), Matrix4(1.0f));
   m_Held.assign(count, 0);
   m_HeldNodes.clear();
@@ -129,22 +123,22 @@ void Animator::Accumulate(int layerIndex, int state, float time, float weight, b
       if (node < 0 || (heldOnly && !m_Held[size_t(node)])) continue;
       const AnimationChannel& channel = clip.channels[c];
       Vector4 value = channel.Sample(at);
-      size_t n = size_t(node);
+      NodePose& pose = m_Pose[size_t(node)];
       switch (channel.property) {
         case AnimationChannel::Property::Position:
-          m_AccPositions[n] += Vector3(value) * w;
-          m_AccWeights[n].x += w;
+          pose.accPosition += Vector3(value) * w;
+          pose.accWeight.x += w;
           break;
         case AnimationChannel::Property::Rotation: {
           Quaternion q(value.w, value.x, value.y, value.z);
-          if (glm::dot(q, m_Rotations[n]) < 0) q = -q;  // blend along the short way round
-          m_AccRotations[n] = m_AccRotations[n] + q * w;
-          m_AccWeights[n].y += w;
+          if (glm::dot(q, pose.rotation) < 0) q = -q;  // blend along the short way round
+          pose.accRotation = pose.accRotation + q * w;
+          pose.accWeight.y += w;
           break;
         }
         case AnimationChannel::Property::Scale:
-          m_AccScales[n] += Vector3(value) * w;
-          m_AccWeights[n].z += w;
+          pose.accScale += Vector3(value) * w;
+          pose.accWeight.z += w;
           break;
       }
     }
@@ -170,18 +164,19 @@ void Animator::PoseNodes(const std::vector<int>* nodes) {
   auto node = [&](size_t k) { return nodes ? size_t((*nodes)[k]) : k; };
   for (size_t k = 0; k < count; ++k) {
     const size_t i = node(k);
-    m_Positions[i] = rig.nodes[i].position;
-    m_Rotations[i] = rig.nodes[i].rotation;
-    m_Scales[i] = rig.nodes[i].scale;
+    NodePose& pose = m_Pose[i];
+    pose.position = rig.nodes[i].position;
+    pose.rotation = rig.nodes[i].rotation;
+    pose.scale = rig.nodes[i].scale;
   }
   for (size_t l = 0; l < m_Layers.size(); ++l) {
     const LayerRuntime& layer = m_Layers[l];
     float layerWeight = l == 0 ? 1.0f : layer.weight;
     if (layerWeight <= 0 || layer.state < 0) continue;
     for (size_t k = 0; k < count; ++k) {
-      const size_t i = node(k);
-      m_AccPositions[i] = m_AccScales[i] = m_AccWeights[i] = Vector3(0);
-      m_AccRotations[i] = Quaternion(0, 0, 0, 0);
+      NodePose& pose = m_Pose[node(k)];
+      pose.accPosition = pose.accScale = pose.accWeight = Vector3(0);
+      pose.accRotation = Quaternion(0, 0, 0, 0);
     }
     const bool heldOnly = nodes != nullptr;
     if (layer.next >= 0) {
@@ -194,21 +189,22 @@ void Animator::PoseNodes(const std::vector<int>* nodes) {
     const std::vector<float>& mask = m_Masks[l];
     for (size_t k = 0; k < count; ++k) {
       const size_t i = node(k);
+      NodePose& pose = m_Pose[i];
       float m = layerWeight * mask[i];
-      const Vector3& w = m_AccWeights[i];
+      const Vector3& w = pose.accWeight;
       if (m <= 0) continue;
       // Where only some of the blended clips move a bone, the rest of the weight keeps the pose below.
       if (w.x > 0) {
-        Vector3 v = m_AccPositions[i] + m_Positions[i] * std::max(0.0f, 1 - w.x);
-        m_Positions[i] = glm::mix(m_Positions[i], v, m);
+        Vector3 v = pose.accPosition + pose.position * std::max(0.0f, 1 - w.x);
+        pose.position = glm::mix(pose.position, v, m);
       }
       if (w.y > 0) {
-        Quaternion q = glm::normalize(m_AccRotations[i] + m_Rotations[i] * std::max(0.0f, 1 - w.y));
-        m_Rotations[i] = m >= 1 ? q : glm::slerp(m_Rotations[i], q, m);
+        Quaternion q = glm::normalize(pose.accRotation + pose.rotation * std::max(0.0f, 1 - w.y));
+        pose.rotation = m >= 1 ? q : glm::slerp(pose.rotation, q, m);
       }
       if (w.z > 0) {
-        Vector3 v = m_AccScales[i] + m_Scales[i] * std::max(0.0f, 1 - w.z);
-        m_Scales[i] = glm::mix(m_Scales[i], v, m);
+        Vector3 v = pose.accScale + pose.scale * std::max(0.0f, 1 - w.z);
+        pose.scale = glm::mix(pose.scale, v, m);
       }
     }
   }
@@ -217,9 +213,8 @@ void Animator::PoseNodes(const std::vector<int>* nodes) {
     if (!m_Animated[i]) continue;
     Transform* bone = m_Bones[i].get();
     if (!bone) continue;
-    bone->setLocalPosition(m_Positions[i]);
-    bone->setLocalRotation(m_Rotations[i]);
-    bone->setLocalScale(m_Scales[i]);
+    const NodePose& pose = m_Pose[i];
+    bone->SetLocalPose(pose.position, pose.rotation, pose.scale);
   }
 }
 

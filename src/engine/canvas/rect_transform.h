@@ -16,6 +16,7 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { ReportChanges(); }  // a moved rectangle keeps its anchored values in step
   void Serialize(Archive& archive) override;
 
   const Vector2& anchorMin() const { return m_AnchorMin; }

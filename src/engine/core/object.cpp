@@ -73,10 +73,8 @@ void ObjectTable::Unregister(Object* object) {
   if (entry.generation != handle.generation || entry.object != object) return;
   entry.object = nullptr;
   ++entry.generation;
-  if (entry.owned) {
-    // The object is being deleted by someone else while the table still owns it; let go without freeing.
-    (void)entry.owned.release();
-  }
+  // An object deleted by someone else while the table still owned it: let go without freeing.
+  entry.owned = false;
   FreeSlots().push_back(handle.slot);
   object->m_Handle = {};
 }
@@ -93,7 +91,9 @@ size_t ObjectTable::LiveCount() { return Entries().size() - 1 - FreeSlots().size
 void ObjectTable::Adopt(std::unique_ptr<Object> object) {
   ObjectHandle handle = object->handle();
   Entry& entry = Entries().at(handle.slot);
-  entry.owned = std::move(object);
+  if (entry.object != object.get()) return;  // not the object this slot stands for
+  entry.owned = true;
+  (void)object.release();
 }
 
 void ObjectTable::Clear() {
@@ -101,7 +101,9 @@ void ObjectTable::Clear() {
   auto& entries = Entries();
   std::vector<std::unique_ptr<Object>> owned;
   for (Entry& entry : entries) {
-    if (entry.owned) owned.push_back(std::move(entry.owned));
+    if (!entry.owned) continue;
+    entry.owned = false;
+    owned.emplace_back(entry.object);
   }
   owned.clear();
   Graveyard().clear();
@@ -170,7 +172,8 @@ void Destruction::Run(std::vector<Object*> roots) {
     ObjectHandle handle = object->handle();
     if (!handle) continue;
     ObjectTable::Entry& entry = entries[handle.slot];
-    std::unique_ptr<Object> owned = std::move(entry.owned);
+    std::unique_ptr<Object> owned(entry.owned ? object : nullptr);
+    entry.owned = false;
     entry.object = nullptr;
     ++entry.generation;
     ObjectTable::FreeSlots().push_back(handle.slot);

@@ -21,10 +21,11 @@ class ObjectTable {
   static void Clear();
 
  private:
+  // Sixteen bytes, four to a cache line: every handle that is followed reads one.
   struct Entry {
     Object* object = nullptr;
-    std::unique_ptr<Object> owned;
     uint32_t generation = 1;
+    bool owned = false;  // the table frees `object` when it is destroyed
   };
   static std::vector<Entry>& Entries();
   static std::vector<uint32_t>& FreeSlots();

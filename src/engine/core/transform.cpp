@@ -75,7 +75,7 @@ void Transform::Serialize(Archive& archive) {
 void Transform::MarkDirty() {
   m_WorldDirty = true;
   ++m_Version;
-  OnTransformChanged();
+  if (m_ReportsChanges) OnTransformChanged();
   // A child that is still dirty has a dirty tree below it (a matrix is computed only after its
   // parent's), and a version sums those above: a moving figure whose bones nobody reads costs a step.
   for (Transform* child : m_Children) {
@@ -166,6 +166,26 @@ void Transform::setLocalScale(const Vector3& scale) {
   if (!Finite(scale)) return;
   m_LocalScale = scale;
   MarkDirty();
+}
+
+void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  bool changed = false;
+  if (Finite(position) && position != m_LocalPosition) {
+    m_LocalPosition = position;
+    changed = true;
+  }
+  if (Finite(rotation)) {
+    const Quaternion normalized = glm::normalize(rotation);
+    if (normalized != m_LocalRotation) {
+      m_LocalRotation = normalized;
+      changed = true;
+    }
+  }
+  if (Finite(scale) && scale != m_LocalScale) {
+    m_LocalScale = scale;
+    changed = true;
+  }
+  if (changed) MarkDirty();
 }
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }

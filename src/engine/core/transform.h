@@ -33,6 +33,9 @@ class Transform : public Component {
   void setLocalEulerAngles(const Vector3& degrees);
   const Vector3& localScale() const { return m_LocalScale; }
   void setLocalScale(const Vector3& scale);
+  /// All three at once, marking the tree below once, and not at all when nothing changed; each value
+  /// that is not a number is refused on its own, as its setter would.
+  void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
   Vector3 forward() const;  // +z
   Vector3 right() const;    // +x
@@ -66,22 +69,27 @@ class Transform : public Component {
   uint64_t version() const;
 
  protected:
-  /// Called on this transform and every descendant when its world placement changes.
+  /// Called on this transform and every descendant when its world placement changes, once a subclass
+  /// has asked for it with ReportChanges.
   virtual void OnTransformChanged() {}
+  void ReportChanges() { m_ReportsChanges = true; }
 
  private:
   friend class SceneObject;
   void MarkDirty();
   void DetachFromParent();
 
+  // What marking a moved tree reads and writes comes first and together: a figure that moves marks
+  // every transform below it each frame.
+  std::vector<Transform*> m_Children;
+  Transform* m_Parent = nullptr;  // engine-internal links; kept valid by destruction's detach
+  uint64_t m_Version = 0;
+  mutable bool m_WorldDirty = true;
+  bool m_ReportsChanges = false;
   Vector3 m_LocalPosition{0, 0, 0};
   Quaternion m_LocalRotation{1, 0, 0, 0};
   Vector3 m_LocalScale{1, 1, 1};
-  Transform* m_Parent = nullptr;  // engine-internal links; kept valid by destruction's detach
-  std::vector<Transform*> m_Children;
   mutable Matrix4 m_World{1.0f};
-  mutable bool m_WorldDirty = true;
-  uint64_t m_Version = 0;
 };
 
 /// Euler angles in degrees, applied z, then x, then y.

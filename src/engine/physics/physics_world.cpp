@@ -216,8 +216,7 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
   InsertLeaf(record);
   record.version = record.transform->version();
   if (record.object) {
-    const Transform& t = *record.transform;
-    record.object->setWorldTransform(Pose(t.position(), t.rotation()));
+    record.object->setWorldTransform(Pose(record.world.center, record.world.rotation));
     m_World->updateSingleAabb(record.object.get());
   }
 }
@@ -267,18 +266,13 @@ void PhysicsWorld::Attach(ColliderRecord& record) {
     record.body->solids.push_back(&record);
     RebuildBody(*record.body);
   } else {
-    const Transform& t = *record.transform;
-    const Quaternion inverse = glm::conjugate(t.rotation());
-    record.local = Pose(inverse * (record.world.center - t.position()), inverse * record.world.rotation);
-    record.compound = std::make_unique<btCompoundShape>(false, 1);
-    record.compound->addChildShape(record.local, record.shape.get());
     record.object = std::make_unique<btCollisionObject>();
-    record.object->setCollisionShape(record.compound.get());
+    record.object->setCollisionShape(record.shape.get());
     record.object->setUserPointer(&record.owner);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (record.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     record.object->setCollisionFlags(flags);
-    record.object->setWorldTransform(Pose(t.position(), t.rotation()));
+    record.object->setWorldTransform(Pose(record.world.center, record.world.rotation));
     record.object->forceActivationState(ISLAND_SLEEPING);
     m_World->addCollisionObject(record.object.get(), btBroadphaseProxy::DefaultFilter,
                                 btBroadphaseProxy::AllFilter);
@@ -292,7 +286,6 @@ void PhysicsWorld::Detach(ColliderRecord& record) {
   if (record.object) {
     m_World->removeCollisionObject(record.object.get());
     record.object.reset();
-    record.compound.reset();
   }
   if (record.body) {
     BodyRecord& body = *record.body;
@@ -357,7 +350,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     if (member->object) {
       m_World->removeCollisionObject(member->object.get());
       member->object.reset();
-      member->compound.reset();
     }
     Attach(*member);
   }
@@ -384,8 +376,8 @@ void PhysicsWorld::AddToWorld(BodyRecord& record) {
   RefreshBody(record);
 }
 
-/// Builds the compound of the body's solid colliders. A body without one stays out of the world: that is
-/// how switched-off ragdolls cost nothing.
+/// Gives the body its solid colliders' shape: the one shape, or a compound of several. A body without one
+/// stays out of the world: that is how switched-off ragdolls cost nothing.
 void PhysicsWorld::RebuildBody(BodyRecord& record) {
   Vector3 velocity = record.rigidbody->m_Velocity, spin = record.rigidbody->m_AngularVelocity;
   if (record.inWorld) {
@@ -395,6 +387,8 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
   RemoveFromWorld(record);
   record.body.reset();
   record.compound.reset();
+  record.shape = nullptr;
+  record.offset = btTransform::getIdentity();
   m_JointsDirty = true;
   if (record.solids.empty()) {
     record.rigidbody->m_Velocity = velocity;
@@ -407,17 +401,24 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
   const Vector3 position = t.position();
   const Quaternion rotation = t.rotation();
   const Quaternion inverse = glm::conjugate(rotation);
-  record.compound = std::make_unique<btCompoundShape>(false, int(record.solids.size()));
   for (size_t i = 0; i < record.solids.size(); ++i) {
     ColliderRecord& solid = *record.solids[i];
     solid.world = solid.collider->ComputeWorldShape();
     if (!solid.shape) solid.shape = MakeShape(solid.world);
     solid.local = Pose(inverse * (solid.world.center - position), inverse * solid.world.rotation);
     solid.childIndex = int(i);
-    record.compound->addChildShape(solid.local, solid.shape.get());
   }
-  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, record.compound.get());
-  info.m_startWorldTransform = Pose(position, rotation);
+  if (record.solids.size() == 1) {
+    record.shape = record.solids.front()->shape.get();
+    record.offset = record.solids.front()->local;
+  } else {
+    record.compound = std::make_unique<btCompoundShape>(false, int(record.solids.size()));
+    for (ColliderRecord* solid : record.solids)
+      record.compound->addChildShape(solid->local, solid->shape.get());
+    record.shape = record.compound.get();
+  }
+  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, record.shape);
+  info.m_startWorldTransform = record.BodyPose(Pose(position, rotation));
   record.body = std::make_unique<btRigidBody>(info);
   record.body->setUserPointer(&record.owner);
   record.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
@@ -446,7 +447,7 @@ void PhysicsWorld::RefreshBody(BodyRecord& record) {
     body.forceActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0, 0, 0);
-    record.compound->calculateLocalInertia(rb.mass(), inertia);
+    record.shape->calculateLocalInertia(rb.mass(), inertia);
     body.setMassProps(rb.mass(), inertia);
     body.setCollisionFlags(flags);
     body.forceActivationState(ACTIVE_TAG);
@@ -463,7 +464,7 @@ void PhysicsWorld::RefreshBody(BodyRecord& record) {
                                   c & int(RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
   if (rb.collisionDetectionMode() != CollisionDetectionMode::Discrete) {
     btVector3 min, max;
-    record.compound->getAabb(btTransform::getIdentity(), min, max);
+    record.shape->getAabb(btTransform::getIdentity(), min, max);
     const btVector3 size = max - min;
     const float smallest = std::max(0.01f, float(std::min({size.x(), size.y(), size.z()})) / 2);
     body.setCcdMotionThreshold(smallest * 0.5f);
@@ -531,8 +532,10 @@ void PhysicsWorld::RefreshJoints() {
     y = glm::normalize(y - x * glm::dot(y, x));
     const Vector3 z = glm::cross(x, y);
     btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
-    const btTransform frameA(basis, ToBullet(joint.anchor()));
-    const btTransform worldFrame = record.a->body->getWorldTransform() * frameA;
+    // In the object's frame, then in the frame of Bullet's body, which may sit at the shape's centre.
+    const btTransform anchor(basis, ToBullet(joint.anchor()));
+    const btTransform worldFrame = record.a->ObjectPose() * anchor;
+    const btTransform frameA = record.a->offset.inverse() * anchor;
     std::unique_ptr<btConeTwistConstraint> constraint;
     if (record.b) {
       const btTransform frameB = record.b->body->getWorldTransform().inverse() * worldFrame;
@@ -578,7 +581,7 @@ void PhysicsWorld::Sync() {
     if (version != record.version) {
       // Game code moved the transform: a teleport.
       const Transform& t = *record.transform;
-      const btTransform pose = Pose(t.position(), t.rotation());
+      const btTransform pose = record.BodyPose(Pose(t.position(), t.rotation()));
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
       body.activate(true);
@@ -590,9 +593,10 @@ void PhysicsWorld::Sync() {
       for (ColliderRecord* member : record.triggers) PlaceCollider(*member);
     }
     if (record.movePosition || record.moveRotation) {
-      btTransform pose = body.getWorldTransform();
-      if (record.movePosition) pose.setOrigin(ToBullet(*record.movePosition));
-      if (record.moveRotation) pose.setRotation(ToBullet(*record.moveRotation));
+      btTransform object = record.ObjectPose();
+      if (record.movePosition) object.setOrigin(ToBullet(*record.movePosition));
+      if (record.moveRotation) object.setRotation(ToBullet(*record.moveRotation));
+      const btTransform pose = record.BodyPose(object);
       body.setWorldTransform(pose);
       if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
       body.activate(true);
@@ -645,13 +649,13 @@ void PhysicsWorld::WriteBack() {
     record->previousPosition = record->currentPosition;
     record->previousRotation = record->currentRotation;
     if (!moving) continue;
-    btTransform pose = body.getWorldTransform();
+    btTransform pose = record->ObjectPose();
     if (!Finite(pose)) {
       // A body that blew up goes back to where it was, at rest, and the world goes on.
       Log::Warning("A body reached a position that is not a number; it was put back", record->rigidbody);
       pose = Pose(record->currentPosition, record->currentRotation);
-      body.setWorldTransform(pose);
-      body.setInterpolationWorldTransform(pose);
+      body.setWorldTransform(record->BodyPose(pose));
+      body.setInterpolationWorldTransform(record->BodyPose(pose));
       body.setLinearVelocity(btVector3(0, 0, 0));
       body.setAngularVelocity(btVector3(0, 0, 0));
       body.clearForces();

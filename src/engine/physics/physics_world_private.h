@@ -25,8 +25,8 @@ class Transform;
 struct BodyRecord;
 struct ColliderRecord;
 
-/// What a Bullet object's user pointer leads to: a body's compound, or a collider with an object of its
-/// own (static colliders and triggers).
+/// What a Bullet object's user pointer leads to: a body, or a collider with an object of its own (static
+/// colliders and triggers).
 struct Owner {
   BodyRecord* body = nullptr;
   ColliderRecord* collider = nullptr;
@@ -39,9 +39,8 @@ struct ColliderRecord {
   BodyRecord* body = nullptr;                 // the body it moves with, or null
   int childIndex = -1;                        // its place in the body's compound (solid colliders of a body)
   std::unique_ptr<btCollisionShape> shape;    // in the collider's frame, scaled
-  std::unique_ptr<btCompoundShape> compound;  // a collider with its own object: the shape, offset
-  std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
-  btTransform local;                          // the shape's frame in its body's or object's frame
+  std::unique_ptr<btCollisionObject> object;  // static colliders and triggers, placed at the shape's frame
+  btTransform local;                          // the shape's frame in its body's frame
   WorldShape world;
   Vector3 min{0}, max{0};  // world bounds
   int layer = 0;
@@ -56,7 +55,12 @@ struct BodyRecord {
   Transform* transform = nullptr;
   uint64_t order = 0;
   int depth = 0;  // in the hierarchy: parents are written back before their children
+  // A body of several solid colliders holds them in a compound at the object's origin. A body of one
+  // holds its shape itself, at the shape's frame, which `offset` gives in the object's frame: contacts
+  // between such bodies are the shapes' own, with nothing around them to walk.
   std::unique_ptr<btCompoundShape> compound;
+  btCollisionShape* shape = nullptr;  // the compound or the sole solid's shape
+  btTransform offset = btTransform::getIdentity();
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRecord*> solids;    // in compound order
   std::vector<ColliderRecord*> triggers;  // with objects of their own, moved with the body
@@ -70,6 +74,10 @@ struct BodyRecord {
   bool moved = false;    // placed by MovePosition or MoveRotation for this step
   bool written = false;  // its transform was written back this step
   Owner owner;
+
+  /// The object's pose from Bullet's body, and Bullet's for an object's pose.
+  btTransform ObjectPose() const { return body->getWorldTransform() * offset.inverse(); }
+  btTransform BodyPose(const btTransform& object) const { return object * offset; }
 };
 
 struct JointRecord {

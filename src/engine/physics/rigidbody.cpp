@@ -145,14 +145,13 @@ void Rigidbody::setAngularVelocity(const Vector3& velocity) {
 
 Vector3 Rigidbody::position() const {
   if (m_Record && m_Record->movePosition) return *m_Record->movePosition;
-  if (btRigidBody* body = Live(m_Record)) return FromBullet(body->getWorldTransform().getOrigin());
+  if (Live(m_Record)) return FromBullet(m_Record->ObjectPose().getOrigin());
   return transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
   if (m_Record && m_Record->moveRotation) return *m_Record->moveRotation;
-  if (btRigidBody* body = Live(m_Record))
-    return glm::normalize(FromBullet(body->getWorldTransform().getRotation()));
+  if (Live(m_Record)) return glm::normalize(FromBullet(m_Record->ObjectPose().getRotation()));
   return transform().rotation();
 }
 
@@ -162,7 +161,8 @@ static void Teleport(BodyRecord* record, Transform& transform, const Vector3& po
   transform.SetPositionAndRotation(position, rotation);
   btRigidBody* body = Live(record);
   if (!body) return;
-  const btTransform pose(ToBullet(transform.rotation()), ToBullet(transform.position()));
+  const btTransform pose =
+      record->BodyPose(btTransform(ToBullet(transform.rotation()), ToBullet(transform.position())));
   body->setWorldTransform(pose);
   body->setInterpolationWorldTransform(pose);
   PhysicsWorld::Get().dynamics().updateSingleAabb(body);

@@ -229,6 +229,27 @@ TEST_F(ObjectModelTest, TransformsCompose) {
   EXPECT_EQ(parent.transform().Find("Child"), &child.transform());
 }
 
+TEST_F(ObjectModelTest, ALocalPoseMarksTheTreeBelowOnceAndNotAtAllWhenItStays) {
+  SceneObject& bone = SceneObject::Create("Bone");
+  SceneObject& hand = SceneObject::Create("Hand");
+  hand.transform().SetParent(&bone.transform(), false);
+  hand.transform().setLocalPosition({0, 1, 0});
+  const Quaternion turn = glm::angleAxis(glm::radians(90.0f), Vector3(0, 0, 1));
+  bone.transform().SetLocalPose({1, 0, 0}, turn, {2, 2, 2});
+  const Vector3 reached = hand.transform().position();
+  EXPECT_NEAR(reached.x, -1, 1e-5);  // the hand's metre up, doubled and turned to -x, from x = 1
+  EXPECT_NEAR(reached.y, 0, 1e-5);
+  const uint64_t version = hand.transform().version();
+  bone.transform().SetLocalPose({1, 0, 0}, turn, {2, 2, 2});
+  EXPECT_EQ(hand.transform().version(), version) << "the same pose again moves nothing";
+  bone.transform().SetLocalPose({std::nanf(""), 0, 0}, Quaternion(1, 0, 0, 0), {1, 1, 1});
+  EXPECT_EQ(bone.transform().localPosition(), Vector3(1, 0, 0))
+      << "a position that is not a number stays out";
+  EXPECT_EQ(bone.transform().localRotation(), Quaternion(1, 0, 0, 0)) << "the rest still lands";
+  EXPECT_EQ(bone.transform().localScale(), Vector3(1, 1, 1));
+  EXPECT_NEAR(hand.transform().position().y, 1, 1e-5) << "and the tree below follows";
+}
+
 TEST_F(ObjectModelTest, NaNAndZeroVectorsDoNotPoisonTransforms) {
   SceneObject& object = SceneObject::Create("Steady");
   object.transform().setPosition({std::nanf(""), 0, 0});

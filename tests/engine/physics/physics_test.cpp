@@ -252,6 +252,40 @@ TEST_F(PhysicsTest, TheSameSceneTwiceGivesTheSamePositionsBitForBit) {
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
 }
 
+TEST_F(PhysicsTest, ABodyOrAFloorWhoseColliderSitsOffItsOriginIsPlacedByItsObject) {
+  // A floor whose box hangs below its object, turned a quarter about y: its top is still at y = 0.
+  SceneObject& floor = SceneObject::Create("Floor");
+  floor.transform().setEulerAngles({0, 90, 0});
+  BoxCollider& slab = floor.AddComponent<BoxCollider>();
+  slab.setSize({40, 1, 40});
+  slab.setCenter({0, -0.5f, 0});
+  // A standing figure: its capsule's centre 0.9 m above its feet, its rotation free.
+  SceneObject& figure = SceneObject::Create("Figure");
+  figure.transform().setPosition({2, 1, 3});
+  CapsuleCollider& capsule = figure.AddComponent<CapsuleCollider>();
+  capsule.setRadius(0.3f);
+  capsule.setHeight(1.8f);
+  capsule.setCenter({0, 0.9f, 0});
+  Rigidbody& body = figure.AddComponent<Rigidbody>();
+  Frames(240);
+  EXPECT_NEAR(figure.transform().position().y, 0, 0.02f) << "the feet rest on the floor";
+  EXPECT_NEAR(figure.transform().position().x, 2, 0.02f);
+  EXPECT_LT(glm::length(body.position() - figure.transform().position()), 1e-4f);
+
+  // Turned half about x around its feet, it hangs from them: the capsule's centre goes 0.9 m down.
+  body.setPosition({-4, 3, 0});
+  body.setRotation(glm::angleAxis(glm::radians(180.0f), Vector3(1, 0, 0)));
+  EXPECT_LT(glm::length(body.position() - Vector3(-4, 3, 0)), 1e-4f) << "the body answers its object's pose";
+  RaycastHit hit;
+  Frames(3);  // the colliders follow the body at the end of the next step
+  ASSERT_TRUE(Physics::Raycast({-4, 10, 0}, {0, -1, 0}, hit, 20, ~0));
+  EXPECT_EQ(hit.collider, &capsule);
+  EXPECT_NEAR(hit.point.y, 3, 0.02f) << "the capsule hangs from the feet, its far end up at them";
+  Frames(240);
+  EXPECT_LT(glm::length(body.position() - figure.transform().position()), 1e-4f);
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(PhysicsTest, NotANumberIsRefusedAndTeleportsAreTakenUp) {
   Floor();
   Rigidbody& ball = Ball("Ball", {0, 0.5f, 0});
