@@ -26,6 +26,9 @@ struct Hooked {
   int order;
   uint64_t index;
   Component* component;  // null once untracked; compacted at the end of the frame
+  // The component's frame hooks as last seen: a pass skips a component without its hook without
+  // reading the component, which with a crowd is a cache miss apiece. Bits only ever clear.
+  unsigned hooks;
 };
 
 std::vector<StageStep> s_Stages;
@@ -56,13 +59,23 @@ bool Before(const Hooked& a, int order, uint64_t index) {
 /// active and enabled, and that have started.
 class FrameHooks {
  public:
+  static constexpr unsigned kAll = Component::kPhysicsStepHook | Component::kFrameHook |
+                                   Component::kLateFrameHook | Component::kInterfaceHook;
+
   template <unsigned Bit, void (Component::*Hook)()>
   static void Call() {
     const size_t count = s_Hooked.size();
     for (size_t i = 0; i < count; ++i) {
+      if (!(s_Hooked[i].hooks & Bit)) continue;
       Component* component = s_Hooked[i].component;
-      if (!component || !(component->m_Hooks & Bit) || !component->isActiveAndEnabled()) continue;
+      if (!component || !(component->m_Hooks & Bit)) {
+        s_Hooked[i].hooks &= ~Bit;
+        continue;
+      }
+      if (!component->isActiveAndEnabled()) continue;
       Guarded(component, [component] { (component->*Hook)(); });
+      // The hook may have untracked it, and inserting others moves the list: find it again by place.
+      if (i < s_Hooked.size() && s_Hooked[i].component == component) s_Hooked[i].hooks = component->m_Hooks;
     }
   }
 
@@ -93,11 +106,7 @@ class FrameHooks {
   }
 
   static void Compact() {
-    std::erase_if(s_Hooked, [](const Hooked& h) {
-      return !h.component ||
-             !(h.component->m_Hooks & (Component::kPhysicsStepHook | Component::kFrameHook |
-                                       Component::kLateFrameHook | Component::kInterfaceHook));
-    });
+    std::erase_if(s_Hooked, [](const Hooked& h) { return !h.component || !(h.hooks & kAll); });
     s_HookedDirty = false;
   }
 };
@@ -113,7 +122,7 @@ void World::Track(Component& component) {
   auto at = std::partition_point(s_Hooked.begin(), s_Hooked.end(),
                                  [&](const Hooked& h) { return Before(h, order, index); });
   if (at != s_Hooked.end() && at->component == &component) return;
-  s_Hooked.insert(at, {order, index, &component});
+  s_Hooked.insert(at, {order, index, &component, component.m_Hooks & FrameHooks::kAll});
 }
 
 void World::Untrack(Component& component) {

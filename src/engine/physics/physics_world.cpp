@@ -863,7 +863,10 @@ void PhysicsWorld::Deliver(const Pair& pair, int kind) {
       if (ContactHooks::Wants(*component, pair.trigger, kind))
         m_ReceiverHandles.push_back(component->handle());
     }
-    Rigidbody* body = self.attachedRigidbody();
+    // The body the contact was found with, as the collider's record has it; searching the parents for it
+    // costs a walk over their components.
+    Rigidbody* body = self.m_Record ? (self.m_Record->body ? self.m_Record->body->rigidbody : nullptr)
+                                    : self.attachedRigidbody();
     if (body && &body->sceneObject() != &self.sceneObject()) {
       for (Component* component : body->sceneObject().components()) {
         if (ContactHooks::Wants(*component, pair.trigger, kind))
