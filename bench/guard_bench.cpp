@@ -15,6 +15,9 @@
 #include <vector>
 
 #include <fmt/format.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "allocation_counter.h"
 #include "app/register_all.h"
@@ -114,6 +117,24 @@ class PointResolver : public engine::ReferenceResolver {
   engine::Node Store(engine::ObjectHandle) override { return engine::Node::Null(); }
 };
 
+/// Under callgrind (`--instr-atstart=no`), counts five warm frames alone: ten frames fill the simulated
+/// caches, then the counts start afresh, and the five frames' counts are written out as one part. Run
+/// outside callgrind, it does nothing.
+template <typename Frame>
+void CountUnderCallgrind(Frame&& frame) {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+  if (!RUNNING_ON_VALGRIND) return;
+  CALLGRIND_START_INSTRUMENTATION;
+  for (int i = 0; i < 10; ++i) frame();
+  CALLGRIND_ZERO_STATS;
+  for (int i = 0; i < 5; ++i) frame();
+  CALLGRIND_DUMP_STATS;
+  CALLGRIND_STOP_INSTRUMENTATION;
+#else
+  (void)frame;
+#endif
+}
+
 /// The guards' frames; with `alert`, a camera keeps writing a last known position at the floor's centre
 /// before every frame, so that the guards within reach go to look and search there.
 void GuardFrames(benchmark::State& state, bool alert) {
@@ -154,6 +175,7 @@ void GuardFrames(benchmark::State& state, bool alert) {
     engine::World::Frame(engine::Time::kPhysicsStep);
   };
   for (int i = 0; i < kWarmFrames; ++i) frame();
+  CountUnderCallgrind(frame);
   const uint64_t allocations = bench::AllocationCount();
   for (auto _ : state) frame();
   state.counters["allocs/frame"] =
