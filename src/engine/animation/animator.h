@@ -114,7 +114,10 @@ class Animator : public Component {
   void CollectEvents(int layerIndex, int state, float from, float to, bool inclusive);
   void SendEvents();
   void Bind();
-  void Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly);
+  struct NodePose;
+  /// Room for `count` nodes, shared by every animator; grows to the largest rig, then allocates nothing.
+  static NodePose* PoseRecords(size_t count);
+  void Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly, NodePose* poses);
   /// Blends the layers into the bones of `nodes`, or into every bone when it is null.
   void PoseNodes(const std::vector<int>* nodes);
   void HoldBone(int node);
@@ -137,15 +140,6 @@ class Animator : public Component {
   std::vector<std::vector<float>> m_Masks;         // per layer
   std::vector<std::vector<int>> m_ChannelTargets;  // per clip of the graph, per channel: a rig node
   std::vector<int> m_HumanBones;                   // per HumanBodyBones: a rig node or -1
-  // What posing works on, one record per node: posing a held chain touches a line or two per bone.
-  struct NodePose {
-    Vector3 position{0}, scale{1};
-    Quaternion rotation{1, 0, 0, 0};
-    Vector3 accPosition{0}, accScale{0};
-    Quaternion accRotation{0, 0, 0, 0};
-    Vector3 accWeight{0};  // position, rotation, scale weight
-  };
-  std::vector<NodePose> m_Pose;
   std::vector<std::vector<Matrix4>> m_SkinMatrices;
   std::vector<HumanBodyBones> m_HeldBones;  // the bones asked for, which stay held
   std::vector<char> m_Held;                 // per node: a held bone or one above it

@@ -25,6 +25,23 @@ void MarkSubtree(const Model& model, int node, std::vector<float>& mask) {
 
 }  // namespace
 
+/// What posing works on, one record per node of the rig. A pose is blended and set on the bones within
+/// one call, so nothing is kept between calls: every animator works in the same records, and a crowd of
+/// figures poses in the same few lines of cache.
+struct Animator::NodePose {
+  Vector3 position{0}, scale{1};
+  Quaternion rotation{1, 0, 0, 0};
+  Vector3 accPosition{0}, accScale{0};
+  Quaternion accRotation{0, 0, 0, 0};
+  Vector3 accWeight{0};  // position, rotation, scale weight
+};
+
+Animator::NodePose* Animator::PoseRecords(size_t count) {
+  static auto* records = new std::vector<NodePose>();  // never freed: a pose at exit still finds it
+  if (records->size() < count) records->resize(count);
+  return records->data();
+}
+
 std::string_view HumanBoneName(HumanBodyBones bone) {
   size_t index = size_t(bone);
   return index < kHumanBoneNames.size() ? kHumanBoneNames[index] : std::string_view();
@@ -84,7 +101,6 @@ void Animator::Bind() {
       }
     }
   }
-  m_Pose.assign(count, NodePose{});
   for (const ModelSkin& skin : rig.skins) m_SkinMatrices.emplace_back(skin.joints.size(), Matrix4(1.0f));
   m_Held.assign(count, 0);
   m_HeldNodes.clear();
@@ -106,7 +122,8 @@ void Animator::HoldBone(int node) {
   m_HeldPoseDirty = true;
 }
 
-void Animator::Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly) {
+void Animator::Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly,
+                          NodePose* poses) {
   const CompiledController::Motion& motion = m_Graph->layers[size_t(layerIndex)].states[size_t(state)].motion;
   if (motion.clips.empty() || weight <= 0) return;
   float weights[CompiledController::kMaxBlendChildren];
@@ -123,7 +140,7 @@ void Animator::Accumulate(int layerIndex, int state, float time, float weight, b
       if (node < 0 || (heldOnly && !m_Held[size_t(node)])) continue;
       const AnimationChannel& channel = clip.channels[c];
       Vector4 value = channel.Sample(at);
-      NodePose& pose = m_Pose[size_t(node)];
+      NodePose& pose = poses[size_t(node)];
       switch (channel.property) {
         case AnimationChannel::Property::Position:
           pose.accPosition += Vector3(value) * w;
@@ -162,9 +179,10 @@ void Animator::PoseNodes(const std::vector<int>* nodes) {
   const Model& rig = *m_Rig;
   const size_t count = nodes ? nodes->size() : rig.nodes.size();
   auto node = [&](size_t k) { return nodes ? size_t((*nodes)[k]) : k; };
+  NodePose* const poses = PoseRecords(rig.nodes.size());
   for (size_t k = 0; k < count; ++k) {
     const size_t i = node(k);
-    NodePose& pose = m_Pose[i];
+    NodePose& pose = poses[i];
     pose.position = rig.nodes[i].position;
     pose.rotation = rig.nodes[i].rotation;
     pose.scale = rig.nodes[i].scale;
@@ -174,22 +192,22 @@ void Animator::PoseNodes(const std::vector<int>* nodes) {
     float layerWeight = l == 0 ? 1.0f : layer.weight;
     if (layerWeight <= 0 || layer.state < 0) continue;
     for (size_t k = 0; k < count; ++k) {
-      NodePose& pose = m_Pose[node(k)];
+      NodePose& pose = poses[node(k)];
       pose.accPosition = pose.accScale = pose.accWeight = Vector3(0);
       pose.accRotation = Quaternion(0, 0, 0, 0);
     }
     const bool heldOnly = nodes != nullptr;
     if (layer.next >= 0) {
       float f = layer.fadeDuration > 0 ? std::clamp(layer.fade / layer.fadeDuration, 0.0f, 1.0f) : 1.0f;
-      Accumulate(int(l), layer.state, layer.time, 1 - f, heldOnly);
-      Accumulate(int(l), layer.next, layer.nextTime, f, heldOnly);
+      Accumulate(int(l), layer.state, layer.time, 1 - f, heldOnly, poses);
+      Accumulate(int(l), layer.next, layer.nextTime, f, heldOnly, poses);
     } else {
-      Accumulate(int(l), layer.state, layer.time, 1, heldOnly);
+      Accumulate(int(l), layer.state, layer.time, 1, heldOnly, poses);
     }
     const std::vector<float>& mask = m_Masks[l];
     for (size_t k = 0; k < count; ++k) {
       const size_t i = node(k);
-      NodePose& pose = m_Pose[i];
+      NodePose& pose = poses[i];
       float m = layerWeight * mask[i];
       const Vector3& w = pose.accWeight;
       if (m <= 0) continue;
@@ -213,7 +231,7 @@ void Animator::PoseNodes(const std::vector<int>* nodes) {
     if (!m_Animated[i]) continue;
     Transform* bone = m_Bones[i].get();
     if (!bone) continue;
-    const NodePose& pose = m_Pose[i];
+    const NodePose& pose = poses[i];
     bone->SetLocalPose(pose.position, pose.rotation, pose.scale);
   }
 }
