@@ -47,6 +47,8 @@ void Animator::Serialize(Archive& archive) {
   archive.Field("m_Model", m_Model);
 }
 
+Animator::~Animator() { ReleaseHeldBones(); }
+
 void Animator::OnCreate() { setRuntimeAnimatorController(m_Controller.get()); }
 
 void Animator::OnEnable() { Active().push_back(Ref<Animator>(this)); }
@@ -445,7 +447,7 @@ void Animator::PoseHeld() {
     if (animator->m_Unskinned) {
       Guarded(animator, [&] { animator->Pose(); });
     } else if (animator->m_BonesHeld) {
-      Guarded(animator, [&] { animator->PoseHeldBones(); });
+      animator->MarkHeldBonesStale();
     }
   }
 }

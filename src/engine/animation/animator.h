@@ -2,8 +2,10 @@
 // Animator: plays an animator graph (AnimatorController) on a figure. Once per frame, after routines,
 // every enabled animator advances its layers' states, takes the transitions whose conditions hold,
 // and sends the events of the clip times it passed to the components on its object, headless too.
-// The bones are posed lazily: only when a bone is asked for or the figure is drawn. A figure without a
-// skin is never drawn through its bones (an interface picture, a rigid prop), so it is posed every frame.
+// The bones are posed lazily: only when a bone is asked for or the figure is drawn. The bones that hold
+// something (a weapon in a hand) and those above them are posed when their placement is read. A figure
+// without a skin is never drawn through its bones (an interface picture, a rigid prop), so it is posed
+// every frame.
 //
 // The figure's bones are child objects named after the model's nodes; binding finds them and makes
 // those that the object does not have, so a template may carry bones of its own (with ragdoll bodies).
@@ -17,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -26,8 +29,9 @@ struct AnimationClip;
 struct AnimationEvent;
 struct CompiledController;
 
-class Animator : public Component {
+class Animator : public Component, private PoseSource {
  public:
+  ~Animator() override;
   void Serialize(Archive& archive) override;
 
   AnimatorController* runtimeAnimatorController() const { return m_Controller.get(); }
@@ -77,10 +81,11 @@ class Animator : public Component {
 
   /// The frame's step: every enabled animator, in the order they were enabled.
   static void UpdateAll(float seconds);
-  /// Poses, after the frame's step, the bones that something holds (a weapon in a hand, a bone asked
-  /// for) with the chain above them, and the whole of every figure that has no skin: what hangs on a
-  /// bone follows it whether or not the figure is drawn, so a run without a window plays as one with
-  /// it. Drawing poses each skinned figure whole by itself.
+  /// After the frame's step: marks the bones that something holds (a weapon in a hand, a bone asked
+  /// for), with the chain above them, as moved, so that reading where they or what hangs on them are
+  /// poses them first; and poses the whole of every figure that has no skin. What hangs on a bone
+  /// follows it whether or not the figure is drawn, so a run without a window plays as one with it.
+  /// Drawing poses each skinned figure whole by itself.
   static void PoseHeld();
   static void ResetAll();
 
@@ -121,6 +126,11 @@ class Animator : public Component {
   /// Blends the layers into the bones of `nodes`, or into every bone when it is null.
   void PoseNodes(const std::vector<int>* nodes);
   void HoldBone(int node);
+  /// Lets go of the bones that asked this animator for their pose.
+  void ReleaseHeldBones();
+  /// Marks the held chains as moved, so that the next read of them poses them.
+  void MarkHeldBonesStale();
+  void PoseBeforeRead() override;
   int ResolveLayer(std::string_view state, int layer, int& stateIndex) const;
 
   Ref<AnimatorController> m_Controller;

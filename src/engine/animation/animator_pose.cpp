@@ -48,6 +48,7 @@ std::string_view HumanBoneName(HumanBodyBones bone) {
 }
 
 void Animator::Bind() {
+  ReleaseHeldBones();
   m_Bones.clear();
   m_HumanBones.assign(kHumanBoneNames.size(), -1);
   m_Masks.clear();
@@ -119,7 +120,32 @@ void Animator::HoldBone(int node) {
     m_HeldNodes.push_back(at);
   }
   std::reverse(m_HeldNodes.begin() + std::ptrdiff_t(first), m_HeldNodes.end());
+  for (size_t k = first; k < m_HeldNodes.size(); ++k) {
+    if (Transform* bone = m_Bones[size_t(m_HeldNodes[k])].get()) bone->setPoseSource(this);
+  }
   m_HeldPoseDirty = true;
+}
+
+void Animator::ReleaseHeldBones() {
+  for (int node : m_HeldNodes) {
+    if (size_t(node) >= m_Bones.size()) continue;
+    Transform* bone = m_Bones[size_t(node)].get();
+    if (bone && bone->poseSource() == this) bone->setPoseSource(nullptr);
+  }
+}
+
+void Animator::MarkHeldBonesStale() {
+  if (!m_HeldPoseDirty || !m_PoseDirty || !m_Rig) return;
+  // The chains start at the rig's roots: marking those marks every held bone.
+  for (int node : m_HeldNodes) {
+    if (size_t(node) >= m_Bones.size() || m_Rig->nodes[size_t(node)].parent >= 0) continue;
+    if (Transform* bone = m_Bones[size_t(node)].get()) bone->MarkStale();
+  }
+}
+
+void Animator::PoseBeforeRead() {
+  // A figure switched off keeps the pose it had, as it would if it were drawn.
+  if (isActiveAndEnabled()) PoseHeldBones();
 }
 
 void Animator::Accumulate(int layerIndex, int state, float time, float weight, bool heldOnly,

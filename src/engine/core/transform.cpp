@@ -83,6 +83,11 @@ void Transform::MarkDirty() {
   }
 }
 
+void Transform::MarkStale() {
+  // A dirty transform has a dirty tree below it already: every read below asks for its pose.
+  if (!m_WorldDirty) MarkDirty();
+}
+
 uint64_t Transform::version() const {
   uint64_t sum = 0;
   for (const Transform* at = this; at; at = at->m_Parent) sum += at->m_Version;
@@ -91,6 +96,7 @@ uint64_t Transform::version() const {
 
 const Matrix4& Transform::localToWorldMatrix() const {
   if (m_WorldDirty) {
+    if (m_PoseSource) m_PoseSource->PoseBeforeRead();
     Matrix4 local = glm::translate(Matrix4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
                     glm::scale(Matrix4(1.0f), m_LocalScale);
     m_World = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
@@ -113,6 +119,7 @@ void Transform::setPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
+  PoseBeforeRead();
   return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
 }
 
@@ -125,10 +132,11 @@ void Transform::setRotation(const Quaternion& rotation) {
 
 Vector3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
 void Transform::setEulerAngles(const Vector3& degrees) { setRotation(EulerToQuaternion(degrees)); }
-Vector3 Transform::localEulerAngles() const { return QuaternionToEuler(m_LocalRotation); }
+Vector3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation()); }
 void Transform::setLocalEulerAngles(const Vector3& degrees) { setLocalRotation(EulerToQuaternion(degrees)); }
 
 Vector3 Transform::lossyScale() const {
+  PoseBeforeRead();
   return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
 }
 

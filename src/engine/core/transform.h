@@ -10,6 +10,17 @@
 
 namespace engine {
 
+/// Works out the local poses of some transforms only when they are read: an animator whose figure
+/// nothing draws poses the bones that something hangs on only once their placement is asked for.
+class PoseSource {
+ public:
+  /// Brings the poses it gives up to date; called before a dirty transform of its reads its placement.
+  virtual void PoseBeforeRead() = 0;
+
+ protected:
+  ~PoseSource() = default;
+};
+
 class Transform : public Component {
  public:
   void Serialize(Archive& archive) override;
@@ -25,13 +36,22 @@ class Transform : public Component {
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
   // Parent space.
-  const Vector3& localPosition() const { return m_LocalPosition; }
+  const Vector3& localPosition() const {
+    PoseBeforeRead();
+    return m_LocalPosition;
+  }
   void setLocalPosition(const Vector3& position);
-  const Quaternion& localRotation() const { return m_LocalRotation; }
+  const Quaternion& localRotation() const {
+    PoseBeforeRead();
+    return m_LocalRotation;
+  }
   void setLocalRotation(const Quaternion& rotation);
   Vector3 localEulerAngles() const;
   void setLocalEulerAngles(const Vector3& degrees);
-  const Vector3& localScale() const { return m_LocalScale; }
+  const Vector3& localScale() const {
+    PoseBeforeRead();
+    return m_LocalScale;
+  }
   void setLocalScale(const Vector3& scale);
   /// All three at once, marking the tree below once, and not at all when nothing changed; each value
   /// that is not a number is refused on its own, as its setter would.
@@ -68,6 +88,13 @@ class Transform : public Component {
   /// Counts changes of this transform and those above it: a cheap "has it moved" test.
   uint64_t version() const;
 
+  /// What poses this transform on demand, or null. Its owner clears it before going away.
+  PoseSource* poseSource() const { return m_PoseSource; }
+  void setPoseSource(PoseSource* source) { m_PoseSource = source; }
+  /// Marks this transform and the tree below as moved, without a change of its own: what poses them
+  /// has new poses to give when they are next read.
+  void MarkStale();
+
  protected:
   /// Called on this transform and every descendant when its world placement changes, once a subclass
   /// has asked for it with ReportChanges.
@@ -78,6 +105,10 @@ class Transform : public Component {
   friend class SceneObject;
   void MarkDirty();
   void DetachFromParent();
+  /// Lets the pose source give this transform its pose before its placement is read.
+  void PoseBeforeRead() const {
+    if (m_PoseSource && m_WorldDirty) m_PoseSource->PoseBeforeRead();
+  }
 
   // What marking a moved tree reads and writes comes first and together: a figure that moves marks
   // every transform below it each frame.
@@ -86,6 +117,7 @@ class Transform : public Component {
   uint64_t m_Version = 0;
   mutable bool m_WorldDirty = true;
   bool m_ReportsChanges = false;
+  PoseSource* m_PoseSource = nullptr;
   Vector3 m_LocalPosition{0, 0, 0};
   Quaternion m_LocalRotation{1, 0, 0, 0};
   Vector3 m_LocalScale{1, 1, 1};

@@ -90,11 +90,24 @@ TEST_F(AnimationTest, AHeldHandFollowsAsAFullPoseWouldAndTheRestWaitsUntilAsked)
   ASSERT_NE(foot, nullptr);
   const Quaternion footBefore = foot->localRotation();
   const Vector3 offset = armed.transform().position() - posed.transform().position();
+  // What hangs on the hand is posed when it is read, however many frames went by unread.
+  engine::SceneObject& blade = engine::SceneObject::Create("Blade");
+  blade.transform().SetParent(hand, false);
+  blade.transform().setLocalPosition({0, 0, 0.5f});
   for (int frame = 0; frame < 20; ++frame) {
     Frames(1);
     posed.SkinMatrices();  // as drawing does: the whole figure
-    const Vector3 expected = posed.GetBoneTransform(HumanBodyBones::RightHand)->position() + offset;
-    EXPECT_LT(glm::length(hand->position() - expected), 1e-4f) << "frame " << frame;
+    const engine::Transform& posedHand = *posed.GetBoneTransform(HumanBodyBones::RightHand);
+    if (frame % 3 == 2) {
+      EXPECT_LT(glm::length(blade.transform().position() - (posedHand.TransformPoint({0, 0, 0.5f}) + offset)),
+                1e-4f)
+          << "frame " << frame;
+      EXPECT_GT(std::abs(glm::dot(blade.transform().rotation(), posedHand.rotation())), 1 - 1e-5f);
+    }
+    const Vector3 expected = posedHand.position() + offset;
+    if (frame % 2 == 0) {
+      EXPECT_LT(glm::length(hand->position() - expected), 1e-4f) << "frame " << frame;
+    }
   }
   EXPECT_EQ(foot->localRotation(), footBefore) << "a bone off the held chain waits";
   BonePosition(armed, HumanBodyBones::LeftFoot);
