@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/type_registry.h"
@@ -80,6 +83,30 @@ void Component::OnDestroyed() {
 void Component::Detach() {
   World::Untrack(*this);
   if (m_Owner) std::erase(m_Owner->m_Components, this);
+  ++s_ContactHooksVersion;
+}
+
+namespace {
+/// Per type, the contact hooks it does not override; the entries stay put as the table grows.
+std::unordered_map<std::type_index, unsigned>& TypeSkips() {
+  static auto* skips = new std::unordered_map<std::type_index, unsigned>();  // outlives every component
+  return *skips;
+}
+}  // namespace
+
+uint64_t Component::ContactHooksVersion() { return s_ContactHooksVersion; }
+
+void Component::Attached() {
+  m_TypeSkips = &TypeSkips()[std::type_index(typeid(*this))];
+  ++s_ContactHooksVersion;
+}
+
+void Component::NotOverridden(unsigned bit) {
+  m_Hooks &= ~bit;
+  if (!m_TypeSkips) m_TypeSkips = &TypeSkips()[std::type_index(typeid(*this))];
+  if (*m_TypeSkips & bit) return;
+  *m_TypeSkips |= bit;
+  ++s_ContactHooksVersion;
 }
 
 }  // namespace engine

@@ -66,19 +66,32 @@ class Component : public Object, public Destructible {
   virtual void OnApplicationQuit() {}
   // Like the per-frame hooks, the contact hooks clear their bit on their first call, so contact
   // delivery passes over components that do not override them.
-  virtual void OnTriggerEnter(Collider&) { m_Hooks &= ~kTriggerEnterHook; }
-  virtual void OnTriggerStay(Collider&) { m_Hooks &= ~kTriggerStayHook; }
-  virtual void OnTriggerExit(Collider&) { m_Hooks &= ~kTriggerExitHook; }
-  virtual void OnCollisionEnter(const Collision&) { m_Hooks &= ~kCollisionEnterHook; }
-  virtual void OnCollisionStay(const Collision&) { m_Hooks &= ~kCollisionStayHook; }
-  virtual void OnCollisionExit(const Collision&) { m_Hooks &= ~kCollisionExitHook; }
+  // What one call teaches holds for every component of the type.
+  virtual void OnTriggerEnter(Collider&) { NotOverridden(kTriggerEnterHook); }
+  virtual void OnTriggerStay(Collider&) { NotOverridden(kTriggerStayHook); }
+  virtual void OnTriggerExit(Collider&) { NotOverridden(kTriggerExitHook); }
+  virtual void OnCollisionEnter(const Collision&) { NotOverridden(kCollisionEnterHook); }
+  virtual void OnCollisionStay(const Collision&) { NotOverridden(kCollisionStayHook); }
+  virtual void OnCollisionExit(const Collision&) { NotOverridden(kCollisionExitHook); }
 
   // The contact hooks' bits, in the order enter, stay, exit.
   static constexpr unsigned kTriggerEnterHook = 16, kTriggerStayHook = 32, kTriggerExitHook = 64;
   static constexpr unsigned kCollisionEnterHook = 128, kCollisionStayHook = 256, kCollisionExitHook = 512;
-  /// Whether contact delivery must call `component`'s hook of `bit`: it overrides it, or has not been
-  /// called there yet.
-  static bool WantsHook(const Component& component, unsigned bit) { return (component.m_Hooks & bit) != 0; }
+  static constexpr unsigned kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
+  static constexpr unsigned kCollisionHooks = kCollisionEnterHook | kCollisionStayHook | kCollisionExitHook;
+  /// Whether contact delivery must call `component`'s hook of `bit`: its type overrides it, or it has
+  /// not been called on a component of that type yet.
+  static bool WantsHook(const Component& component, unsigned bit) {
+    return (component.m_Hooks & bit) != 0 && !(component.m_TypeSkips && (*component.m_TypeSkips & bit));
+  }
+  /// The contact hooks that delivery must call on `component`, as WantsHook.
+  static unsigned WantedContactHooks(const Component& component) {
+    const unsigned hooks = component.m_Hooks & (kTriggerHooks | kCollisionHooks);
+    return component.m_TypeSkips ? hooks & ~*component.m_TypeSkips : hooks;
+  }
+  /// Changes whenever what contact delivery calls may have: a component was added or removed, or a type
+  /// was found not to override a contact hook.
+  static uint64_t ContactHooksVersion();
 
   void OnDestroyed() override;
 
@@ -88,6 +101,10 @@ class Component : public Object, public Destructible {
   /// Runs OnCreate and, when enabled, OnEnable: at instantiation or the first activation.
   void Awaken();
   void Deactivate();
+  /// Called by the base of a contact hook: neither this component nor its type overrides it.
+  void NotOverridden(unsigned bit);
+  /// Ties the component to what is known of its type, as it joins an object.
+  void Attached();
 
   // The base hooks clear their bit on their first call, so a type that does not override a
   // per-frame hook costs one call in its life.
@@ -96,7 +113,9 @@ class Component : public Object, public Destructible {
                      kTriggerStayHook | kTriggerExitHook | kCollisionEnterHook | kCollisionStayHook |
                      kCollisionExitHook;
 
-  SceneObject* m_Owner = nullptr;  // the owner outlives its components
+  static inline uint64_t s_ContactHooksVersion = 1;
+  unsigned* m_TypeSkips = nullptr;  // the contact hooks that the type is known not to override
+  SceneObject* m_Owner = nullptr;   // the owner outlives its components
   uint64_t m_CreationIndex = 0;
   bool m_Enabled = true;
   bool m_Created = false;  // OnCreate has run

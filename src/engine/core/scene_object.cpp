@@ -101,6 +101,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> owned, std::unique_
   transform->m_CreationIndex = World::NextCreationIndex();
   transform->m_Created = true;
   object.m_Components.push_back(transform.get());
+  transform->Attached();
   ObjectTable::Adopt(std::move(transform));
   ObjectTable::Adopt(std::move(owned));
   if (!scene) scene = Scenes::GetActiveScene();
@@ -115,6 +116,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> owned) {
   component.setName(name());
   component.m_CreationIndex = World::NextCreationIndex();
   m_Components.push_back(owned.get());
+  component.Attached();
   ObjectTable::Adopt(std::move(owned));
   if (s_InstantiationDepth > 0) {
     s_Waiting.push_back(&component);

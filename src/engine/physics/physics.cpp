@@ -86,6 +86,19 @@ bool Nearest(const Vector3& origin, const Vector3& direction, float maxDistance,
   return true;
 }
 
+/// Whether a cast whose test `cast(record, limit)` is exact for one collider hits anything: the walk
+/// stops at the first hit, which need not be the nearest.
+template <typename Cast>
+bool Any(const Vector3& origin, const Vector3& direction, float maxDistance, const Vector3& extent,
+         int layerMask, bool triggers, Cast&& cast) {
+  return PhysicsWorld::Get().AnyAlong(origin, direction, maxDistance, extent, layerMask,
+                                      [&](ColliderRecord& record) {
+                                        if (record.trigger && !triggers) return false;
+                                        std::optional<CastResult> result = cast(record, maxDistance);
+                                        return result && result->distance <= maxDistance;
+                                      });
+}
+
 std::vector<RaycastHit>& Scratch() {
   static std::vector<RaycastHit> hits;  // reused: the non-allocating forms allocate only while warming up
   return hits;
@@ -198,8 +211,11 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-  RaycastHit hit;
-  return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+  if (!Usable(origin, 0, maxDistance, "Raycast")) return false;
+  auto d = Direction(direction, "Raycast");
+  if (!d) return false;
+  return Any(origin, *d, maxDistance, Vector3(0), layerMask, SeesTriggers(triggers),
+             [&](const ColliderRecord& r, float limit) { return geometry::Ray(r.world, origin, *d, limit); });
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
@@ -234,6 +250,17 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                  [&](const ColliderRecord& r, float limit) {
                    return geometry::Sphere(r.world, origin, radius, *d, limit);
                  });
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                         int layerMask, QueryTriggerInteraction triggers) {
+  if (!Usable(origin, radius, maxDistance, "SphereCast")) return false;
+  auto d = Direction(direction, "SphereCast");
+  if (!d) return false;
+  return Any(origin, *d, maxDistance, Vector3(radius), layerMask, SeesTriggers(triggers),
+             [&](const ColliderRecord& r, float limit) {
+               return geometry::Sphere(r.world, origin, radius, *d, limit);
+             });
 }
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,

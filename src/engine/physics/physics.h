@@ -72,6 +72,10 @@ class Physics {
   static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// Whether the sphere meets anything on its way; cheaper than asking for the nearest hit.
+  static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                         float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                       RaycastHit& hit, const Quaternion& orientation = Quaternion(1, 0, 0, 0),
                       float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,

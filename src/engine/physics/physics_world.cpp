@@ -68,11 +68,18 @@ struct ContactHooks : Component {
                                  &ContactHooks::OnCollisionExit};
     (component.*hooks[kind])(collision);
   }
-  /// Whether `component` overrides the hook of this kind of contact.
-  static bool Wants(const Component& component, bool trigger, int kind) {
+  static constexpr unsigned kTriggers = kTriggerHooks, kCollisions = kCollisionHooks;
+  static unsigned Wanted(const Component& component) { return WantedContactHooks(component); }
+  static uint64_t Version() { return ContactHooksVersion(); }
+  /// The bit of the hook of this kind of contact: 0 enter, 1 stay, 2 exit.
+  static unsigned Bit(bool trigger, int kind) {
     static const unsigned triggerBits[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook};
     static const unsigned collisionBits[] = {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook};
-    return WantsHook(component, trigger ? triggerBits[kind] : collisionBits[kind]);
+    return trigger ? triggerBits[kind] : collisionBits[kind];
+  }
+  /// Whether `component` overrides the hook of this kind of contact.
+  static bool Wants(const Component& component, bool trigger, int kind) {
+    return WantsHook(component, Bit(trigger, kind));
   }
 };
 
@@ -740,6 +747,9 @@ void PhysicsWorld::FindContacts() {
     const bool trigger = c0->trigger || c1->trigger;
     const float slop = trigger ? 0.0f : kRestingSlop;
     if (first.getDistance() > slop) continue;  // a near miss
+    // A contact that no component on either side would hear of is not kept: a crowd's bodies jostle.
+    const unsigned kinds = trigger ? ContactHooks::kTriggers : ContactHooks::kCollisions;
+    if (!(HooksOf(*c0) & kinds) && !(HooksOf(*c1) & kinds)) continue;
     const bool swapped = c1->order < c0->order;
     ColliderRecord* a = swapped ? c1 : c0;
     ColliderRecord* b = swapped ? c0 : c1;
@@ -853,11 +863,29 @@ void KeySet::Grow() {
   }
 }
 
+unsigned PhysicsWorld::HooksOf(ColliderRecord& record) {
+  const uint64_t version = ContactHooks::Version();
+  if (record.hooksVersion == version && record.hooksBody == record.body) return record.hooks;
+  unsigned hooks = 0;
+  const SceneObject& object = record.collider->sceneObject();
+  for (const Component* component : object.components()) hooks |= ContactHooks::Wanted(*component);
+  if (record.body && record.body->rigidbody && &record.body->rigidbody->sceneObject() != &object) {
+    for (const Component* component : record.body->rigidbody->sceneObject().components())
+      hooks |= ContactHooks::Wanted(*component);
+  }
+  record.hooks = hooks;
+  record.hooksVersion = version;
+  record.hooksBody = record.body;
+  return hooks;
+}
+
 void PhysicsWorld::Deliver(const Pair& pair, int kind) {
   Collider* a = pair.a.get();
   Collider* b = pair.b.get();
   if (!a || !b) return;  // one of them is gone: nobody to tell about the other
+  const unsigned bit = ContactHooks::Bit(pair.trigger, kind);
   auto tell = [&](Collider& self, Collider& other, const Collision& collision) {
+    if (self.m_Record && !(HooksOf(*self.m_Record) & bit)) return;  // nobody on this side listens
     m_ReceiverHandles.clear();
     for (Component* component : self.sceneObject().components()) {
       if (ContactHooks::Wants(*component, pair.trigger, kind))

@@ -48,6 +48,11 @@ struct ColliderRecord {
   uint64_t version = 0;
   bool trigger = false;
   Owner owner;
+  // The contact hooks that the components of the collider's object and of its body's want, as of
+  // Component::ContactHooksVersion() `hooksVersion`, with `hooksBody` the body then.
+  unsigned hooks = 0;
+  uint64_t hooksVersion = 0;
+  const BodyRecord* hooksBody = nullptr;
 };
 
 struct BodyRecord {
@@ -134,6 +139,10 @@ class PhysicsWorld {
   template <typename Visit>
   void ForEachAlong(const Vector3& origin, const Vector3& direction, float maxDistance,
                     const Vector3& castExtent, int layerMask, Visit&& visit);
+  /// As ForEachAlong, layer by layer in order, until `visit` answers true; answers whether it did.
+  template <typename Visit>
+  bool AnyAlong(const Vector3& origin, const Vector3& direction, float maxDistance, const Vector3& castExtent,
+                int layerMask, Visit&& visit);
   template <typename Visit>
   void ForEachInBox(const Vector3& min, const Vector3& max, int layerMask, Visit&& visit);
 
@@ -162,6 +171,8 @@ class PhysicsWorld {
   void FindContacts();
   Pair& NextPair();
   void Deliver(const Pair& pair, int kind);
+  /// The contact hooks that a contact of `record` would call, from what the record last saw of them.
+  static unsigned HooksOf(ColliderRecord& record);
   BodyRecord* FindBody(Rigidbody& rigidbody);
 
   std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;

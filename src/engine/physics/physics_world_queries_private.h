@@ -3,6 +3,7 @@
 // the layers of its mask. Included by physics_world_private.h.
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <cmath>
 
@@ -56,6 +57,45 @@ void PhysicsWorld::ForEachAlong(const Vector3& origin, const Vector3& direction,
     tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -extent, extent, m_Trees->stack,
                          visitor);
   }
+}
+
+template <typename Visit>
+bool PhysicsWorld::AnyAlong(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            const Vector3& castExtent, int layerMask, Visit&& visit) {
+  constexpr float kFarthest = 1e5f;  // metres, as ForEachAlong
+  const float length = std::min(maxDistance, kFarthest);
+  const btVector3 from = ToBullet(origin);
+  btVector3 inverse;
+  unsigned int signs[3];
+  for (int i = 0; i < 3; ++i) {
+    inverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+    signs[i] = inverse[i] < 0;
+  }
+  const btVector3 extent = ToBullet(castExtent);
+  btAlignedObjectArray<const btDbvtNode*>& stack = m_Trees->stack;
+  // The floor and the level come first in the usual masks: a cast that meets them stops there.
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+    if (!((layerMask >> layer) & 1)) continue;
+    const btDbvtNode* root = m_Trees->layers[layer].m_root;
+    if (!root) continue;
+    stack.resize(0);
+    stack.push_back(root);
+    while (stack.size() > 0) {
+      const btDbvtNode* node = stack[stack.size() - 1];
+      stack.pop_back();
+      btVector3 bounds[2] = {node->volume.Mins() - extent, node->volume.Maxs() + extent};
+      btScalar entry = 1;
+      if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, length)) continue;
+      if (node->isinternal()) {
+        stack.push_back(node->childs[0]);
+        stack.push_back(node->childs[1]);
+        continue;
+      }
+      ColliderRecord& record = *static_cast<ColliderRecord*>(node->data);
+      if (detail::LayerStillIn(record, layerMask) && visit(record)) return true;
+    }
+  }
+  return false;
 }
 
 template <typename Visit>

@@ -55,9 +55,8 @@ void SetBodyActive(engine::ParentConstraint* follow, engine::Rigidbody* body, bo
 }
 
 bool OnGround(const engine::Transform& character) {
-  engine::RaycastHit hit;
   return engine::Physics::SphereCast(character.position() + character.up() * kGroundLift, kGroundRadius,
-                                     -character.up(), hit, kGroundDistance,
+                                     -character.up(), kGroundDistance,
                                      engine::Physics::kDefaultRaycastLayers);
 }
 

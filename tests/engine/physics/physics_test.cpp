@@ -134,6 +134,63 @@ TEST_F(PhysicsTest, CastsIgnoreCollidersThatTheyStartInside) {
   EXPECT_EQ(hit.collider->sceneObject().name(), "Crate");
   EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
   EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+
+  // The yes-or-no casts stop at the first hit: they answer as the nearest-hit casts do.
+  Box("Sensor", {3, 0.5f, 0}, {1, 1, 1}).setIsTrigger(true);
+  struct Cast {
+    Vector3 origin, direction;
+    float radius, distance;
+    int layers;
+    QueryTriggerInteraction triggers;
+    bool hits;
+  };
+  const int all = Physics::kAllLayers, none = 0;
+  const auto ignore = QueryTriggerInteraction::Ignore, collide = QueryTriggerInteraction::Collide;
+  const Cast casts[] = {
+      {{0, 0.3f, 0}, {0, -1, 0}, 0.2f, 0.2f, all, ignore, true},   // the ground check, inside the capsule
+      {{0, 0.6f, 0}, {0, -1, 0}, 0.2f, 0.2f, all, ignore, false},  // lifted too far above the floor
+      {{0, 0.5f, 0}, {0, 0, 1}, 0, 10, all, ignore, true},         // the crate
+      {{0, 0.5f, 0}, {0, 0, 1}, 0, 2, all, ignore, false},         // short of it
+      {{0, 0.5f, 0}, {0, 0, 1}, 0, 10, none, ignore, false},       // no layer asked for
+      {{0, 0.5f, 0}, {1, 0, 0}, 0, 10, all, ignore, false},        // only the sensor that way
+      {{0, 0.5f, 0}, {1, 0, 0}, 0.1f, 10, all, collide, true},     // which a cast may see
+  };
+  for (size_t i = 0; i < std::size(casts); ++i) {
+    const Cast& c = casts[i];
+    RaycastHit nearest;
+    const bool expected =
+        c.radius > 0
+            ? Physics::SphereCast(c.origin, c.radius, c.direction, nearest, c.distance, c.layers, c.triggers)
+            : Physics::Raycast(c.origin, c.direction, nearest, c.distance, c.layers, c.triggers);
+    const bool any =
+        c.radius > 0 ? Physics::SphereCast(c.origin, c.radius, c.direction, c.distance, c.layers, c.triggers)
+                     : Physics::Raycast(c.origin, c.direction, c.distance, c.layers, c.triggers);
+    EXPECT_EQ(expected, c.hits) << "cast " << i;
+    EXPECT_EQ(any, c.hits) << "cast " << i;
+  }
+}
+
+// Contacts that nobody would hear of are not kept; a listener that joins during one hears it begin.
+TEST_F(PhysicsTest, AListenerThatJoinsARestingContactHearsItEnterStayAndExit) {
+  Floor();
+  Rigidbody& ball = Ball("Ball", {0, 0.6f, 0});
+  Rigidbody& other = Ball("Other", {3, 0.6f, 0});
+  other.sceneObject().AddComponent<ContactRecorder>();  // a type that listens, beside ones that do not
+  // A contact that ends shows that the floor's and the balls' own components do not listen.
+  Rigidbody& teacher = Ball("Teacher", {-3, 0.6f, 0});
+  Frames(10);
+  teacher.transform().setPosition({-3, 8, 0});
+  Frames(50);
+  ContactRecorder& events = ball.sceneObject().AddComponent<ContactRecorder>();
+  Frames(10);
+  EXPECT_EQ(events.collisionEnter, 1);
+  EXPECT_GE(events.collisionStay, 5);
+  EXPECT_EQ(events.others, std::vector<std::string>{"Floor"});
+  ball.transform().setPosition({0, 5, 0});
+  Frames(2);
+  EXPECT_EQ(events.collisionExit, 1);
+  EXPECT_EQ(other.GetComponent<ContactRecorder>()->collisionEnter, 1) << "the other ball heard its own";
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PhysicsTest, TriggersReportEnterStayAndExitOnceEachToBothSides) {
