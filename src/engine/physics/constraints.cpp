@@ -31,11 +31,13 @@ void SourceConstraint::Serialize(Archive& archive) {
   archive.Field("m_Sources", m_Sources);
   archive.Field("m_Weight", m_Weight);
   archive.Field("m_Active", m_Active);
+  Changed();
 }
 
 int SourceConstraint::AddSource(const ConstraintSource& source) {
   m_Sources.push_back(source);
   SourceAdded();
+  Changed();
   return int(m_Sources.size()) - 1;
 }
 
@@ -43,6 +45,7 @@ void SourceConstraint::RemoveSource(int index) {
   CheckIndex(index, sourceCount());
   m_Sources.erase(m_Sources.begin() + index);
   SourceRemoved(index);
+  Changed();
 }
 
 ConstraintSource SourceConstraint::GetSource(int index) const {
@@ -53,6 +56,7 @@ ConstraintSource SourceConstraint::GetSource(int index) const {
 void SourceConstraint::SetSource(int index, const ConstraintSource& source) {
   CheckIndex(index, sourceCount());
   m_Sources[size_t(index)] = source;
+  Changed();
 }
 
 void SourceConstraint::SetSources(const std::vector<ConstraintSource>& sources) {
@@ -60,7 +64,19 @@ void SourceConstraint::SetSources(const std::vector<ConstraintSource>& sources) 
   for (const ConstraintSource& source : sources) AddSource(source);
 }
 
-void SourceConstraint::OnEnable() { Active().push_back(handle()); }
+void SourceConstraint::OnEnable() {
+  Active().push_back(handle());
+  Changed();
+}
+
+uint64_t SourceConstraint::MovesKey() const {
+  uint64_t key = transform().version();
+  for (const ConstraintSource& source : m_Sources) {
+    const Transform* at = source.sourceTransform.get();
+    key = key * 0x9e3779b97f4a7c15ULL + (at ? at->version() + 1 : 0);
+  }
+  return key;
+}
 
 void SourceConstraint::OnDisable() { std::erase(Active(), handle()); }
 
@@ -69,7 +85,12 @@ void SourceConstraint::ApplyAll() {
   for (size_t i = 0; i < active.size(); ++i) {
     auto* constraint = static_cast<SourceConstraint*>(Object::Find(active[i]));
     if (!constraint || !constraint->isActiveAndEnabled() || !constraint->m_Active) continue;
-    Guarded(constraint, [constraint] { constraint->Apply(); });
+    if (constraint->m_Applied && constraint->MovesKey() == constraint->m_AppliedKey) continue;
+    Guarded(constraint, [constraint] {
+      constraint->Apply();
+      constraint->m_AppliedKey = constraint->MovesKey();
+      constraint->m_Applied = true;
+    });
   }
 }
 
@@ -106,6 +127,7 @@ Vector3 ParentConstraint::GetTranslationOffset(int index) const {
 void ParentConstraint::SetTranslationOffset(int index, const Vector3& offset) {
   CheckIndex(index, sourceCount());
   m_TranslationOffsets[size_t(index)] = offset;
+  Changed();
 }
 Vector3 ParentConstraint::GetRotationOffset(int index) const {
   CheckIndex(index, sourceCount());
@@ -114,6 +136,7 @@ Vector3 ParentConstraint::GetRotationOffset(int index) const {
 void ParentConstraint::SetRotationOffset(int index, const Vector3& degrees) {
   CheckIndex(index, sourceCount());
   m_RotationOffsets[size_t(index)] = degrees;
+  Changed();
 }
 
 void ParentConstraint::Apply() {

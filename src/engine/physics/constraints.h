@@ -24,9 +24,15 @@ class SourceConstraint : public Component {
   void Serialize(Archive& archive) override;
 
   bool constraintActive() const { return m_Active; }
-  void setConstraintActive(bool active) { m_Active = active; }
+  void setConstraintActive(bool active) {
+    m_Active = active;
+    Changed();
+  }
   float weight() const { return m_Weight; }
-  void setWeight(float weight) { m_Weight = weight; }
+  void setWeight(float weight) {
+    m_Weight = weight;
+    Changed();
+  }
 
   int sourceCount() const { return int(m_Sources.size()); }
   int AddSource(const ConstraintSource& source);
@@ -37,7 +43,8 @@ class SourceConstraint : public Component {
 
   /// Moves the object now; the physics step and the frame call it.
   virtual void Apply() = 0;
-  /// Every active constraint, in the order they were enabled.
+  /// Every active constraint, in the order they were enabled; one whose sources and own object have not
+  /// moved since it was last applied, and whose settings stay, is where it would be put.
   static void ApplyAll();
   /// Forgets every constraint: a reset world.
   static void ClearAll();
@@ -47,10 +54,19 @@ class SourceConstraint : public Component {
   void OnDisable() override;
   virtual void SourceAdded() {}
   virtual void SourceRemoved(int /*index*/) {}
+  /// A setting changed: the next pass applies the constraint whether or not anything moved.
+  void Changed() { m_Applied = false; }
 
   std::vector<ConstraintSource> m_Sources;
   float m_Weight = 1;
   bool m_Active = true;
+
+ private:
+  /// The versions of the object and of its sources, folded into one: the same key, the same pose.
+  uint64_t MovesKey() const;
+
+  uint64_t m_AppliedKey = 0;  // MovesKey() after the last application
+  bool m_Applied = false;
 };
 
 class ParentConstraint : public SourceConstraint {
@@ -80,10 +96,16 @@ class PositionConstraint : public SourceConstraint {
   void Apply() override;
 
   const Vector3& translationOffset() const { return m_TranslationOffset; }
-  void setTranslationOffset(const Vector3& offset) { m_TranslationOffset = offset; }
+  void setTranslationOffset(const Vector3& offset) {
+    m_TranslationOffset = offset;
+    Changed();
+  }
   /// Axes that follow: bit 0 x, 1 y, 2 z.
   int translationAxis() const { return m_TranslationAxis; }
-  void setTranslationAxis(int axes) { m_TranslationAxis = axes; }
+  void setTranslationAxis(int axes) {
+    m_TranslationAxis = axes;
+    Changed();
+  }
 
  private:
   Vector3 m_TranslationOffset{0, 0, 0};

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/constraints.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "support/world.h"
@@ -168,6 +169,35 @@ TEST_F(PhysicsTest, CastsIgnoreCollidersThatTheyStartInside) {
     EXPECT_EQ(expected, c.hits) << "cast " << i;
     EXPECT_EQ(any, c.hits) << "cast " << i;
   }
+}
+
+// A follower is placed again only when it, a source or a setting changed; each of those places it.
+TEST_F(PhysicsTest, AParentConstraintFollowsWhateverMovedItsSourcesItselfOrItsSettings) {
+  SceneObject& holder = SceneObject::Create("Holder");
+  SceneObject& source = SceneObject::Create("Source");
+  source.transform().SetParent(&holder.transform(), false);
+  SceneObject& follower = SceneObject::Create("Follower");
+  ParentConstraint& follow = follower.AddComponent<ParentConstraint>();
+  follow.AddSource({Ref<Transform>(source.transform()), 1});
+  auto at = [&] {
+    SourceConstraint::ApplyAll();
+    return follower.transform().position();
+  };
+  EXPECT_NEAR(glm::length(at() - Vector3(0)), 0, 1e-5f);
+  source.transform().setPosition({1, 0, 0});
+  EXPECT_NEAR(glm::length(at() - Vector3(1, 0, 0)), 0, 1e-5f) << "the source moved";
+  holder.transform().setPosition({0, 2, 0});
+  EXPECT_NEAR(glm::length(at() - Vector3(1, 2, 0)), 0, 1e-5f) << "what holds the source moved";
+  follower.transform().setPosition({5, 5, 5});
+  EXPECT_NEAR(glm::length(at() - Vector3(1, 2, 0)), 0, 1e-5f) << "the follower was moved away";
+  follow.SetTranslationOffset(0, {0, 0, 1});
+  EXPECT_NEAR(glm::length(at() - Vector3(1, 2, 1)), 0, 1e-5f) << "an offset was set";
+  follow.setWeight(0);
+  EXPECT_NEAR(glm::length(at() - Vector3(0)), 0, 1e-5f) << "the weight was set: the rest pose";
+  follow.setWeight(1);
+  source.transform().SetParent(nullptr, true);
+  holder.transform().setPosition({0, 9, 0});
+  EXPECT_NEAR(glm::length(at() - Vector3(1, 2, 1)), 0, 1e-5f) << "a former holder no longer counts";
 }
 
 // Contacts that nobody would hear of are not kept; a listener that joins during one hears it begin.
