@@ -140,6 +140,7 @@ class PhysicsWorld {
   void ForEachAlong(const Vector3& origin, const Vector3& direction, float maxDistance,
                     const Vector3& castExtent, int layerMask, Visit&& visit);
   /// As ForEachAlong, layer by layer in order, until `visit` answers true; answers whether it did.
+  /// A tree is walked depth first, the second child before the first.
   template <typename Visit>
   bool AnyAlong(const Vector3& origin, const Vector3& direction, float maxDistance, const Vector3& castExtent,
                 int layerMask, Visit&& visit);

@@ -38,31 +38,16 @@ void LeafVisitor<Visit>::Process(const btDbvtNode* leaf) {
 template <typename Visit>
 void PhysicsWorld::ForEachAlong(const Vector3& origin, const Vector3& direction, float maxDistance,
                                 const Vector3& castExtent, int layerMask, Visit&& visit) {
-  constexpr float kFarthest = 1e5f;  // metres: further than any level reaches
-  const float length = std::min(maxDistance, kFarthest);
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + direction * length);
-  btVector3 inverse;
-  unsigned int signs[3];
-  for (int i = 0; i < 3; ++i) {
-    inverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
-    signs[i] = inverse[i] < 0;
-  }
-  detail::LeafVisitor<std::remove_reference_t<Visit>> visitor(&visit, layerMask);
-  const btVector3 extent = ToBullet(castExtent);
-  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
-    if (!((layerMask >> layer) & 1)) continue;
-    btDbvt& tree = m_Trees->layers[layer];
-    if (!tree.m_root) continue;
-    tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -extent, extent, m_Trees->stack,
-                         visitor);
-  }
+  AnyAlong(origin, direction, maxDistance, castExtent, layerMask, [&](ColliderRecord& record) {
+    visit(record);
+    return false;
+  });
 }
 
 template <typename Visit>
 bool PhysicsWorld::AnyAlong(const Vector3& origin, const Vector3& direction, float maxDistance,
                             const Vector3& castExtent, int layerMask, Visit&& visit) {
-  constexpr float kFarthest = 1e5f;  // metres, as ForEachAlong
+  constexpr float kFarthest = 1e5f;  // metres: further than any level reaches
   const float length = std::min(maxDistance, kFarthest);
   const btVector3 from = ToBullet(origin);
   btVector3 inverse;
