@@ -71,12 +71,18 @@ void ObjectTable::Unregister(Object* object) {
   if (!handle || handle.slot >= entries.size()) return;
   Entry& entry = entries[handle.slot];
   if (entry.generation != handle.generation || entry.object != object) return;
-  entry.object = nullptr;
-  ++entry.generation;
   // An object deleted by someone else while the table still owned it: let go without freeing.
   entry.owned = false;
-  FreeSlots().push_back(handle.slot);
+  Vacate(handle.slot);
   object->m_Handle = {};
+}
+
+void ObjectTable::Vacate(uint32_t slot) {
+  Entry& entry = Entries()[slot];
+  entry.object = nullptr;
+  ++entry.generation;
+  FreeSlots().push_back(slot);
+  ++Object::s_StaleCount;
 }
 
 Object* ObjectTable::Find(ObjectHandle handle) {
@@ -174,9 +180,7 @@ void Destruction::Run(std::vector<Object*> roots) {
     ObjectTable::Entry& entry = entries[handle.slot];
     std::unique_ptr<Object> owned(entry.owned ? object : nullptr);
     entry.owned = false;
-    entry.object = nullptr;
-    ++entry.generation;
-    ObjectTable::FreeSlots().push_back(handle.slot);
+    ObjectTable::Vacate(handle.slot);
     object->m_Handle = {};
     if (owned) Graveyard().push_back(std::move(owned));
   }

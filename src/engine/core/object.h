@@ -51,6 +51,9 @@ class Object {
   /// Resolves a handle; null when the object is gone (or the handle is empty).
   static Object* Find(ObjectHandle handle);
   static bool IsAlive(ObjectHandle handle) { return Find(handle) != nullptr; }
+  /// Counts the handles that have gone stale so far: while it stays, every handle that resolved to an
+  /// object still does, and to the same one.
+  static uint64_t StaleCount() { return s_StaleCount; }
   /// How many objects are alive: the tests' and benchmarks' measure of leaks.
   static size_t LiveCount();
 
@@ -61,6 +64,7 @@ class Object {
  private:
   friend class ObjectTable;
   friend class Destruction;
+  static inline uint64_t s_StaleCount = 1;  // a reference that never resolved holds 0
   std::string m_Name;
   ObjectHandle m_Handle;
   bool m_Destroying = false;

@@ -28,6 +28,8 @@ class ObjectTable {
     bool owned = false;  // the table frees `object` when it is destroyed
   };
   static std::vector<Entry>& Entries();
+  /// Makes the slot's handle stale and frees the slot for a later object.
+  static void Vacate(uint32_t slot);
   static std::vector<uint32_t>& FreeSlots();
   friend class Destruction;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Ref<T>: a weak handle to an engine object. It tests false once the object is destroyed, and using it
-// then throws MissingReferenceError, which the engine's guard logs.
+// then throws MissingReferenceError, which the engine's guard logs. A reference keeps what it last
+// resolved to until some handle goes stale, so that following it in a frame without destruction reads
+// no table.
 
 #include <functional>
 #include <type_traits>
@@ -17,7 +19,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) : m_Handle(object ? static_cast<const Object*>(object)->handle() : ObjectHandle{}) {}
-  Ref(T& object) : m_Handle(static_cast<const Object&>(object).handle()) {}
+  Ref(T& object) : Ref(&object) {}
   template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
   Ref(const Ref<U>& other) : m_Handle(other.handle()) {}
   template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
@@ -25,8 +27,12 @@ class Ref {
 
   /// The object, or null when it is gone.
   T* get() const {
-    Object* object = Object::Find(m_Handle);
-    return object ? static_cast<T*>(object) : nullptr;
+    if (m_Resolved != Object::StaleCount()) {
+      Object* object = Object::Find(m_Handle);
+      m_Object = object ? static_cast<T*>(object) : nullptr;
+      m_Resolved = Object::StaleCount();
+    }
+    return m_Object;
   }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return &Checked(); }
@@ -38,12 +44,14 @@ class Ref {
   }
 
   ObjectHandle handle() const { return m_Handle; }
-  void reset() { m_Handle = {}; }
+  void reset() { *this = Ref(); }
   friend bool operator==(const Ref& a, const Ref& b) { return a.m_Handle == b.m_Handle; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
  private:
   ObjectHandle m_Handle;
+  mutable T* m_Object = nullptr;
+  mutable uint64_t m_Resolved = 0;  // the stale count when m_Object was found
 };
 
 /// A checked downcast: an empty Ref when the object is not a U.

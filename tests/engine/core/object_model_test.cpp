@@ -84,14 +84,23 @@ TEST_F(ObjectModelTest, HandleGoesStaleAtTheEndOfTheFrameAndUsingItThrows) {
   SceneObject& object = SceneObject::Create("Box");
   Ref<SceneObject> ref(object);
   Ref<Transform> transform(object.transform());
+  EXPECT_EQ(transform.get(), &object.transform());
   Destroy(&object);
   EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+  const Ref<SceneObject> copy = ref;  // resolved already: what it holds must go stale with the rest
   EXPECT_TRUE(object.IsDestroying());
   EXPECT_EQ(SceneObject::Find("Box"), nullptr) << "searches skip objects that await destruction";
   Frames(1);
   EXPECT_FALSE(ref);
+  EXPECT_FALSE(copy);
   EXPECT_FALSE(transform);
   EXPECT_THROW(ref->name(), MissingReferenceError);
+  // The freed slots go to the next objects; the old references stay empty.
+  SceneObject& next = SceneObject::Create("Crate");
+  SceneObject::Create("Barrel");
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(transform);
+  EXPECT_EQ(Ref<SceneObject>(next).get(), &next);
 }
 
 TEST_F(ObjectModelTest, HooksRunByExecutionOrderThenCreationOrder) {
@@ -205,6 +214,7 @@ TEST_F(ObjectModelTest, UsingADestroyedObjectIsLoggedAndSurvived) {
 TEST_F(ObjectModelTest, AnObjectFreedByItsLastHolderBeforeItsDestructionRunsIsLeftOut) {
   auto record = std::make_shared<Recorder>();  // made at run time and shared, as copied cards are
   Ref<Recorder> ref(record.get());
+  EXPECT_EQ(ref.get(), record.get());
   Destroy(record.get());
   record.reset();
   EXPECT_FALSE(ref);
