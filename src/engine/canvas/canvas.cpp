@@ -19,17 +19,6 @@ std::vector<Ref<Canvas>>& Registered() {
   return canvases;
 }
 
-Canvas* ParentCanvas(const Canvas& canvas) {
-  for (Transform* at = canvas.transform().parent(); at; at = at->parent()) {
-    // Walked every frame: the components are read in place, not copied into a list.
-    for (Component* component : at->sceneObject().components()) {
-      auto* found = dynamic_cast<Canvas*>(component);
-      if (found && !found->IsDestroying() && found->enabled()) return found;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void Canvas::Serialize(Archive& archive) {
@@ -46,11 +35,27 @@ float Canvas::scaleFactor() const {
   return &root == this ? m_ScaleFactor : root.scaleFactor();
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+Canvas* Canvas::parentCanvas() const {
+  if (m_ParentCanvasVersion == StructureVersion()) return m_ParentCanvas;
+  m_ParentCanvas = nullptr;
+  for (Transform* at = transform().parent(); at && !m_ParentCanvas; at = at->parent()) {
+    for (Component* component : at->sceneObject().components()) {
+      auto* found = dynamic_cast<Canvas*>(component);
+      if (found && !found->IsDestroying() && found->enabled()) {
+        m_ParentCanvas = found;
+        break;
+      }
+    }
+  }
+  m_ParentCanvasVersion = StructureVersion();
+  return m_ParentCanvas;
+}
+
+bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
 
 Canvas& Canvas::rootCanvas() const {
   const Canvas* at = this;
-  while (Canvas* parentCanvas = ParentCanvas(*at)) at = parentCanvas;
+  while (Canvas* above = at->parentCanvas()) at = above;
   return const_cast<Canvas&>(*at);
 }
 

@@ -55,12 +55,17 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
+  /// The nearest enabled canvas above, kept while the hierarchy stays as it was.
+  Canvas* parentCanvas() const;
+
   RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
   int m_SortingOrder = 0;
   bool m_OverrideSorting = false;
   AdditionalCanvasShaderChannels m_AdditionalShaderChannels = AdditionalCanvasShaderChannels::None;
   float m_ScaleFactor = 1;
   float m_ReferencePixelsPerUnit = 100;
+  mutable Canvas* m_ParentCanvas = nullptr;
+  mutable uint64_t m_ParentCanvasVersion = 0;  // the structure version m_ParentCanvas was found at
 };
 
 ENGINE_ENUM(CanvasScaleMode, int, ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2)

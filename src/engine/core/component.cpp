@@ -29,6 +29,7 @@ int Component::executionOrder() const { return GetType().executionOrder; }
 void Component::setEnabled(bool enabled) {
   if (m_Enabled == enabled) return;
   m_Enabled = enabled;
+  StructureChanged();
   if (!m_Owner || IsDestroying() || !m_Owner->activeInHierarchy()) return;
   if (enabled) {
     Awaken();
@@ -84,6 +85,7 @@ void Component::Detach() {
   World::Untrack(*this);
   if (m_Owner) std::erase(m_Owner->m_Components, this);
   ++s_ContactHooksVersion;
+  StructureChanged();
 }
 
 namespace {
@@ -99,6 +101,7 @@ uint64_t Component::ContactHooksVersion() { return s_ContactHooksVersion; }
 void Component::Attached() {
   m_TypeSkips = &TypeSkips()[std::type_index(typeid(*this))];
   ++s_ContactHooksVersion;
+  StructureChanged();
 }
 
 void Component::NotOverridden(unsigned bit) {

@@ -83,6 +83,7 @@ void ObjectTable::Vacate(uint32_t slot) {
   ++entry.generation;
   FreeSlots().push_back(slot);
   ++Object::s_StaleCount;
+  ++Object::s_StructureVersion;
 }
 
 Object* ObjectTable::Find(ObjectHandle handle) {
@@ -128,6 +129,7 @@ void Destruction::Request(Object* object, bool immediately) {
     Run({object});
   } else {
     // The whole tree awaits destruction from now on, so that searches and hooks skip it.
+    Object::StructureChanged();
     std::vector<Object*> tree{object};
     for (size_t i = 0; i < tree.size(); ++i) {
       tree[i]->m_Destroying = true;
@@ -169,6 +171,7 @@ void Destruction::Run(std::vector<Object*> roots) {
       if (seen.insert(dependent).second) batch.push_back(dependent);
     }
   }
+  Object::StructureChanged();
   for (Object* object : batch) Guarded(object, [object] { object->OnDestroyed(); });
   for (Object* object : batch) {
     if (auto* destructible = dynamic_cast<Destructible*>(object)) destructible->Detach();

@@ -54,10 +54,14 @@ class Object {
   /// Counts the handles that have gone stale so far: while it stays, every handle that resolved to an
   /// object still does, and to the same one.
   static uint64_t StaleCount() { return s_StaleCount; }
+  /// Grows whenever a parent, a component, an enabled flag or a pending destruction changes anywhere:
+  /// while it stays, what a walk up the hierarchy found is still what it would find.
+  static uint64_t StructureVersion() { return s_StructureVersion; }
   /// How many objects are alive: the tests' and benchmarks' measure of leaks.
   static size_t LiveCount();
 
  protected:
+  static void StructureChanged() { ++s_StructureVersion; }
   /// Called once when destruction runs, before any handle of the batch goes stale.
   virtual void OnDestroyed() {}
 
@@ -65,6 +69,7 @@ class Object {
   friend class ObjectTable;
   friend class Destruction;
   static inline uint64_t s_StaleCount = 1;  // a reference that never resolved holds 0
+  static inline uint64_t s_StructureVersion = 1;
   std::string m_Name;
   ObjectHandle m_Handle;
   bool m_Destroying = false;

@@ -229,6 +229,7 @@ void Transform::DetachFromParent() {
   if (m_Parent) {
     std::erase(m_Parent->m_Children, this);
     m_Parent = nullptr;
+    StructureChanged();
   }
 }
 
@@ -249,6 +250,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(object.m_Scene->m_Roots, &object);
   }
   m_Parent = parent;
+  StructureChanged();
   if (parent) {
     parent->m_Children.push_back(this);
     if (parent->sceneObject().scene() != object.scene()) object.MoveToScene(parent->sceneObject().scene());

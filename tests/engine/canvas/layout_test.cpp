@@ -122,3 +122,26 @@ TEST_F(LayoutTest, LayoutRunsOnlyWhenSomethingChanged) {
 }
 
 }  // namespace
+
+TEST_F(LayoutTest, ANestedCanvasFindsTheCanvasAboveItAfresh) {
+  engine::SceneObject& middle = Element("Middle", {0, 0}, {100, 100});
+  engine::SceneObject& inner = Element("Inner", {0, 0}, {50, 50}, &middle);
+  engine::Canvas& nested = inner.AddComponent<engine::Canvas>();
+  EXPECT_EQ(&nested.rootCanvas(), canvas);
+
+  canvas->setEnabled(false);
+  EXPECT_TRUE(nested.isRootCanvas()) << "a switched-off canvas is no canvas above";
+  canvas->setEnabled(true);
+  EXPECT_EQ(&nested.rootCanvas(), canvas);
+
+  engine::Canvas& between = middle.AddComponent<engine::Canvas>();
+  inner.transform().SetParent(nullptr);
+  EXPECT_TRUE(nested.isRootCanvas());
+  inner.transform().SetParent(&middle.transform());
+  EXPECT_FALSE(nested.isRootCanvas());
+  engine::Destroy(&between);
+  EXPECT_EQ(&nested.rootCanvas(), canvas) << "a canvas that awaits destruction is passed over at once";
+  engine::Destroy(canvas);
+  Frames(1);
+  EXPECT_TRUE(nested.isRootCanvas());
+}
