@@ -35,8 +35,15 @@ struct Owner {
 struct ColliderRecord {
   Collider* collider = nullptr;  // unregistered in OnDisable, before it can go away
   Transform* transform = nullptr;
-  uint64_t order = 0;                         // registration order: the order of query results and contacts
-  BodyRecord* body = nullptr;                 // the body it moves with, or null
+  uint64_t order = 0;          // registration order: the order of query results and contacts
+  BodyRecord* body = nullptr;  // the body it moves with, or null
+  bool trigger = false;
+  // The contact hooks that the components of the collider's object and of its body's want, as of
+  // Component::ContactHooksVersion() `hooksVersion`, with `hooksBody` the body then. Beside `order` and
+  // `body`, so that sorting out a contact reads one line of the record.
+  unsigned hooks = 0;
+  uint64_t hooksVersion = 0;
+  const BodyRecord* hooksBody = nullptr;
   int childIndex = -1;                        // its place in the body's compound (solid colliders of a body)
   std::unique_ptr<btCollisionShape> shape;    // in the collider's frame, scaled
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers, placed at the shape's frame
@@ -46,13 +53,7 @@ struct ColliderRecord {
   int layer = 0;
   void* leaf = nullptr;  // btDbvtNode in the tree of `layer`
   uint64_t version = 0;
-  bool trigger = false;
   Owner owner;
-  // The contact hooks that the components of the collider's object and of its body's want, as of
-  // Component::ContactHooksVersion() `hooksVersion`, with `hooksBody` the body then.
-  unsigned hooks = 0;
-  uint64_t hooksVersion = 0;
-  const BodyRecord* hooksBody = nullptr;
 };
 
 struct BodyRecord {
@@ -69,6 +70,7 @@ struct BodyRecord {
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRecord*> solids;    // in compound order
   std::vector<ColliderRecord*> triggers;  // with objects of their own, moved with the body
+  Owner owner;                            // beside `solids`: a contact goes from one to the other
   bool inWorld = false;
   int layer = 0;
   uint64_t version = 0;
@@ -78,7 +80,6 @@ struct BodyRecord {
   std::optional<Quaternion> moveRotation;
   bool moved = false;    // placed by MovePosition or MoveRotation for this step
   bool written = false;  // its transform was written back this step
-  Owner owner;
 
   /// The object's pose from Bullet's body, and Bullet's for an object's pose.
   btTransform ObjectPose() const { return body->getWorldTransform() * offset.inverse(); }
