@@ -19,7 +19,7 @@ struct Collision;
 class Component : public Object, public Destructible {
  public:
   SceneObject& sceneObject() const { return *m_Owner; }
-  Transform& transform() const;
+  Transform& transform() const { return *m_Transform; }
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
@@ -114,8 +114,9 @@ class Component : public Object, public Destructible {
                      kCollisionExitHook;
 
   static inline uint64_t s_ContactHooksVersion = 1;
-  unsigned* m_TypeSkips = nullptr;  // the contact hooks that the type is known not to override
-  SceneObject* m_Owner = nullptr;   // the owner outlives its components
+  unsigned* m_TypeSkips = nullptr;   // the contact hooks that the type is known not to override
+  SceneObject* m_Owner = nullptr;    // the owner outlives its components
+  Transform* m_Transform = nullptr;  // the owner's, which it keeps for life: read without the owner
   uint64_t m_CreationIndex = 0;
   bool m_Enabled = true;
   bool m_Created = false;  // OnCreate has run

@@ -98,6 +98,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> owned, std::unique_
   SceneObject& object = *owned;
   object.m_Transform = transform.get();
   transform->m_Owner = &object;
+  transform->m_Transform = transform.get();
   transform->m_CreationIndex = World::NextCreationIndex();
   transform->m_Created = true;
   object.m_Components.push_back(transform.get());
@@ -113,6 +114,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> owned, std::unique_
 Component& SceneObject::AddComponent(std::unique_ptr<Component> owned) {
   Component& component = *owned;
   component.m_Owner = this;
+  component.m_Transform = m_Transform;
   component.setName(name());
   component.m_CreationIndex = World::NextCreationIndex();
   m_Components.push_back(owned.get());
