@@ -100,14 +100,14 @@ float Damping(float drag) {
   return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const WorldShape& shape) {
+ShapePool::Ptr<btCollisionShape> MakeShape(ShapePool& pool, const WorldShape& shape) {
   switch (shape.type) {
     case ShapeType::Box:
-      return std::make_unique<btBoxShape>(ToBullet(glm::max(shape.halfExtents, Vector3(1e-3f))));
+      return pool.Make<btCollisionShape, btBoxShape>(ToBullet(glm::max(shape.halfExtents, Vector3(1e-3f))));
     case ShapeType::Sphere:
-      return std::make_unique<btSphereShape>(std::max(shape.radius, 1e-3f));
+      return pool.Make<btCollisionShape, btSphereShape>(std::max(shape.radius, 1e-3f));
     case ShapeType::Capsule:
-      return std::make_unique<btCapsuleShape>(std::max(shape.radius, 1e-3f), 2 * shape.halfHeight);
+      return pool.Make<btCollisionShape, btCapsuleShape>(std::max(shape.radius, 1e-3f), 2 * shape.halfHeight);
   }
   return nullptr;
 }
@@ -229,7 +229,7 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-  auto owned = std::make_unique<ColliderRecord>();
+  auto owned = m_ColliderPlaces.Make<ColliderRecord>();
   ColliderRecord& record = *owned;
   record.collider = &collider;
   record.transform = &collider.transform();
@@ -268,7 +268,7 @@ void PhysicsWorld::Attach(ColliderRecord& record) {
   Rigidbody* rigidbody = record.collider->attachedRigidbody();
   record.body = rigidbody ? rigidbody->m_Record : nullptr;
   record.world = record.collider->ComputeWorldShape();
-  record.shape = MakeShape(record.world);
+  record.shape = MakeShape(m_Shapes, record.world);
   if (record.body && !record.trigger) {
     record.body->solids.push_back(&record);
     RebuildBody(*record.body);
@@ -309,7 +309,7 @@ void PhysicsWorld::Detach(ColliderRecord& record) {
 BodyRecord* PhysicsWorld::FindBody(Rigidbody& rigidbody) { return rigidbody.m_Record; }
 
 void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
-  auto owned = std::make_unique<BodyRecord>();
+  auto owned = m_BodyPlaces.Make<BodyRecord>();
   BodyRecord& record = *owned;
   record.rigidbody = &rigidbody;
   record.transform = &rigidbody.transform();
@@ -411,7 +411,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
   for (size_t i = 0; i < record.solids.size(); ++i) {
     ColliderRecord& solid = *record.solids[i];
     solid.world = solid.collider->ComputeWorldShape();
-    if (!solid.shape) solid.shape = MakeShape(solid.world);
+    if (!solid.shape) solid.shape = MakeShape(m_Shapes, solid.world);
     solid.local = Pose(inverse * (solid.world.center - position), inverse * solid.world.rotation);
     solid.childIndex = int(i);
   }
@@ -426,7 +426,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
   }
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, record.shape);
   info.m_startWorldTransform = record.BodyPose(Pose(position, rotation));
-  record.body = std::make_unique<btRigidBody>(info);
+  record.body = m_BulletBodies.Make<btRigidBody>(info);
   record.body->setUserPointer(&record.owner);
   record.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
   record.version = t.version();

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/pool.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/geometry.h"
 #include "engine/physics/layer_mask.h"
@@ -24,6 +26,12 @@ class Component;
 class Transform;
 struct BodyRecord;
 struct ColliderRecord;
+
+// Bullet's bodies and shapes and our records of them each lie together, in pools of the world (see
+// pool.h): each step walks every body in the world several times over.
+using BodyPool = Pool<sizeof(btRigidBody), 16>;
+constexpr size_t kShapeSize = std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape)});
+using ShapePool = Pool<kShapeSize, 16>;
 
 /// What a Bullet object's user pointer leads to: a body, or a collider with an object of its own (static
 /// colliders and triggers).
@@ -45,7 +53,7 @@ struct ColliderRecord {
   uint64_t hooksVersion = 0;
   const BodyRecord* hooksBody = nullptr;
   int childIndex = -1;                        // its place in the body's compound (solid colliders of a body)
-  std::unique_ptr<btCollisionShape> shape;    // in the collider's frame, scaled
+  ShapePool::Ptr<btCollisionShape> shape;     // in the collider's frame, scaled
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers, placed at the shape's frame
   btTransform local;                          // the shape's frame in its body's frame
   WorldShape world;
@@ -67,7 +75,7 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   btCollisionShape* shape = nullptr;  // the compound or the sole solid's shape
   btTransform offset = btTransform::getIdentity();
-  std::unique_ptr<btRigidBody> body;
+  BodyPool::Ptr<btRigidBody> body;
   std::vector<ColliderRecord*> solids;    // in compound order
   std::vector<ColliderRecord*> triggers;  // with objects of their own, moved with the body
   Owner owner;                            // beside `solids`: a contact goes from one to the other
@@ -177,6 +185,12 @@ class PhysicsWorld {
   static unsigned HooksOf(ColliderRecord& record);
   BodyRecord* FindBody(Rigidbody& rigidbody);
 
+  // First, so that they go last: the records and Bullet's objects in them give their places back.
+  Pool<sizeof(ColliderRecord), alignof(ColliderRecord)> m_ColliderPlaces;
+  Pool<sizeof(BodyRecord), alignof(BodyRecord)> m_BodyPlaces;
+  BodyPool m_BulletBodies;
+  ShapePool m_Shapes;
+
   std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
   std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
   std::unique_ptr<btDbvtBroadphase> m_Broadphase;
@@ -185,8 +199,8 @@ class PhysicsWorld {
   std::unique_ptr<btOverlapFilterCallback> m_Filter;
   std::unique_ptr<Trees> m_Trees;
 
-  std::vector<std::unique_ptr<ColliderRecord>> m_Colliders;
-  std::vector<std::unique_ptr<BodyRecord>> m_Bodies;
+  std::vector<decltype(m_ColliderPlaces)::Ptr<ColliderRecord>> m_Colliders;
+  std::vector<decltype(m_BodyPlaces)::Ptr<BodyRecord>> m_Bodies;
   std::vector<std::unique_ptr<JointRecord>> m_Joints;
   // The step walks only what takes part: with many characters most bodies are switched-off ragdolls and
   // most colliders belong to them, and walking those records each step costs a cache miss apiece.
