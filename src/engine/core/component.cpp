@@ -15,10 +15,6 @@ namespace engine {
 const std::string& Component::tag() const { return m_Owner->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return m_Owner->CompareTag(tag); }
 
-bool Component::isActiveAndEnabled() const {
-  return m_Enabled && m_Owner && !IsDestroying() && m_Owner->activeInHierarchy();
-}
-
 std::string Component::Path() const {
   return fmt::format("{} ({})", m_Owner ? m_Owner->HierarchyPath() : name(), GetType().name);
 }
@@ -83,6 +79,7 @@ void Component::OnDestroyed() {
 void Component::Detach() {
   World::Untrack(*this);
   if (m_Owner) std::erase(m_Owner->m_Components, this);
+  m_OwnerActive = false;
   ++s_ContactHooksVersion;
   StructureChanged();
 }

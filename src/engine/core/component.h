@@ -25,8 +25,9 @@ class Component : public Object, public Destructible {
 
   bool enabled() const { return m_Enabled; }
   void setEnabled(bool enabled);
-  /// Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  /// Enabled and on an object that is active in the hierarchy. Read off the component alone: a pass
+  /// over a crowd's components does not visit their objects.
+  bool isActiveAndEnabled() const { return m_Enabled && m_OwnerActive && !IsDestroying(); }
   std::string Path() const override;
 
   template <typename T>
@@ -119,9 +120,10 @@ class Component : public Object, public Destructible {
   Transform* m_Transform = nullptr;  // the owner's, which it keeps for life: read without the owner
   uint64_t m_CreationIndex = 0;
   bool m_Enabled = true;
-  bool m_Created = false;  // OnCreate has run
-  bool m_Started = false;  // OnStart has run
-  bool m_Running = false;  // OnEnable ran and OnDisable has not
+  bool m_OwnerActive = false;  // the owner's activeInHierarchy, which the owner keeps here
+  bool m_Created = false;      // OnCreate has run
+  bool m_Started = false;      // OnStart has run
+  bool m_Running = false;      // OnEnable ran and OnDisable has not
 };
 
 }  // namespace engine

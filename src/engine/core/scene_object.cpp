@@ -101,6 +101,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> owned, std::unique_
   transform->m_Transform = transform.get();
   transform->m_CreationIndex = World::NextCreationIndex();
   transform->m_Created = true;
+  transform->m_OwnerActive = object.m_ActiveInHierarchy;
   object.m_Components.push_back(transform.get());
   transform->Attached();
   ObjectTable::Adopt(std::move(transform));
@@ -117,6 +118,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> owned) {
   component.m_Transform = m_Transform;
   component.setName(name());
   component.m_CreationIndex = World::NextCreationIndex();
+  component.m_OwnerActive = m_ActiveInHierarchy;
   m_Components.push_back(owned.get());
   component.Attached();
   ObjectTable::Adopt(std::move(owned));
@@ -139,6 +141,7 @@ void SceneObject::RefreshActiveInHierarchy() {
   const bool active = m_ActiveSelf && (!parent || parent->sceneObject().m_ActiveInHierarchy);
   if (active == m_ActiveInHierarchy) return;
   m_ActiveInHierarchy = active;
+  for (Component* component : m_Components) component->m_OwnerActive = active;
   for (Transform* child : m_Transform->children()) child->sceneObject().RefreshActiveInHierarchy();
 }
 

@@ -44,12 +44,11 @@ struct LayerFilter : btOverlapFilterCallback {
     const int l0 = o0->body ? o0->body->layer : o0->collider->layer;
     const int l1 = o1->body ? o1->body->layer : o1->collider->layer;
     if (world->ignored(l0, l1)) return false;
-    if ((b0 && !b0->rigidbody->detectCollisions()) || (b1 && !b1->rigidbody->detectCollisions()))
-      return false;
+    if ((b0 && !b0->detects) || (b1 && !b1->detects)) return false;
     const bool trigger = (o0->collider && o0->collider->trigger) || (o1->collider && o1->collider->trigger);
     if (trigger) return b0 || b1;
-    const bool moves0 = b0 && !b0->rigidbody->isKinematic();
-    const bool moves1 = b1 && !b1->rigidbody->isKinematic();
+    const bool moves0 = b0 && !b0->kinematic;
+    const bool moves1 = b1 && !b1->kinematic;
     return moves0 || moves1;
   }
 };
@@ -150,6 +149,9 @@ PhysicsWorld::PhysicsWorld()
       m_Trees(std::make_unique<Trees>()) {
   m_World->getPairCache()->setOverlapFilterCallback(m_Filter.get());
   m_World->setGravity(ToBullet(m_Gravity));
+  // Every step begins by bounding every object afresh, and only the step reads Bullet's bounds (queries
+  // go through our own trees): a body placed between steps is bounded there, not at each placement.
+  m_World->setForceUpdateAllAabbs(true);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -222,10 +224,7 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
   }
   InsertLeaf(record);
   record.version = record.transform->version();
-  if (record.object) {
-    record.object->setWorldTransform(Pose(record.world.center, record.world.rotation));
-    m_World->updateSingleAabb(record.object.get());
-  }
+  if (record.object) record.object->setWorldTransform(Pose(record.world.center, record.world.rotation));
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -446,6 +445,8 @@ void PhysicsWorld::RefreshBody(BodyRecord& record) {
     record.inWorld = false;
   }
   btRigidBody& body = *record.body;
+  record.kinematic = rb.isKinematic();
+  record.detects = rb.detectCollisions();
   int flags = body.getCollisionFlags() &
               ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (rb.isKinematic()) {
@@ -592,7 +593,6 @@ void PhysicsWorld::Sync() {
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
       body.activate(true);
-      m_World->updateSingleAabb(&body);
       record.currentPosition = record.previousPosition = t.position();
       record.currentRotation = record.previousRotation = t.rotation();
       record.version = version;
@@ -607,7 +607,6 @@ void PhysicsWorld::Sync() {
       body.setWorldTransform(pose);
       if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
       body.activate(true);
-      m_World->updateSingleAabb(&body);
       record.movePosition.reset();
       record.moveRotation.reset();
       record.moved = true;

@@ -81,6 +81,9 @@ struct BodyRecord {
   Owner owner;                            // beside `solids`: a contact goes from one to the other
   bool inWorld = false;
   int layer = 0;
+  // The body's switches as the pair filter reads them, beside `owner` and `layer`: finding a crowd's
+  // pairs does not visit the bodies' components.
+  bool kinematic = false, detects = true;
   uint64_t version = 0;
   Vector3 previousPosition{0}, currentPosition{0};
   Quaternion previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};

@@ -37,6 +37,8 @@ void Rigidbody::Serialize(Archive& archive) {
   archive.Field("m_Constraints", m_Constraints);
   archive.Field("m_DetectCollisions", m_DetectCollisions);
   if (archive.IsReading() && !(std::isfinite(m_Mass) && m_Mass > 0)) m_Mass = 1;
+  // Settings read into a body in the world take effect as a setter's would.
+  if (archive.IsReading() && m_Record) PhysicsWorld::Get().RefreshBody(*m_Record);
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(*this); }
@@ -96,6 +98,7 @@ void Rigidbody::setConstraints(int constraints) {
 void Rigidbody::setDetectCollisions(bool detect) {
   if (m_DetectCollisions == detect) return;
   m_DetectCollisions = detect;
+  if (m_Record) m_Record->detects = detect;
   if (m_Record && m_Record->inWorld) {
     // The filter decides when pairs are found: let it look again.
     btDiscreteDynamicsWorld& world = PhysicsWorld::Get().dynamics();
@@ -165,7 +168,6 @@ static void Teleport(BodyRecord* record, Transform& transform, const Vector3& po
       record->BodyPose(btTransform(ToBullet(transform.rotation()), ToBullet(transform.position())));
   body->setWorldTransform(pose);
   body->setInterpolationWorldTransform(pose);
-  PhysicsWorld::Get().dynamics().updateSingleAabb(body);
   record->version = transform.version();
   record->previousPosition = record->currentPosition = transform.position();
   record->previousRotation = record->currentRotation = transform.rotation();

@@ -62,10 +62,10 @@ CheckEnemyInFOV::CheckEnemyInFOV(NPCCharacterController& controller, engine::Tra
   viewMesh = engine::Mesh::Create("View Mesh");
   if (engine::MeshFilter* filter = viewMeshFilter.get()) filter->setMesh(viewMesh);
   const size_t points = size_t(StepCount(viewAngle, meshResolution)) + 1;
-  m_Points.reserve(points * 3);  // every step may add two edge points
-  m_Vertices.reserve(points * 3 + 1);
-  m_Triangles.reserve(points * 9);
-  viewMesh->Reserve(m_Vertices.capacity(), m_Triangles.capacity());
+  s_Points.reserve(points * 3);  // every step may add two edge points
+  s_Vertices.reserve(points * 3 + 1);
+  s_Triangles.reserve(points * 9);
+  viewMesh->Reserve(points * 3 + 1, points * 9);
 }
 
 int CheckEnemyInFOV::StepCount(float viewAngle, float meshResolution) {
@@ -125,8 +125,8 @@ bool CheckEnemyInFOV::CheckEnemy(engine::Transform*& hitTarget) {
 engine::Transform* CheckEnemyInFOV::FindVisibleTargets() {
   const engine::Transform& eye = *m_Transform;
   const engine::Vector3 e = eye.position();
-  const int count = engine::Physics::OverlapSphereNonAlloc(e, viewRadius, m_Candidates, targetMask);
-  for (engine::Collider* collider : std::span(m_Candidates.data(), size_t(count))) {
+  const int count = engine::Physics::OverlapSphereNonAlloc(e, viewRadius, s_Candidates, targetMask);
+  for (engine::Collider* collider : std::span(s_Candidates.data(), size_t(count))) {
     const engine::Vector3 t = collider->transform().position();
     const engine::Vector3 toTarget = t - e;
     if (!(AngleBetween(eye.forward(), toTarget) < viewAngle / 2)) continue;
@@ -175,7 +175,7 @@ CheckEnemyInFOV::EdgeInfo CheckEnemyInFOV::FindEdge(ViewCastInfo minViewCast,
 }
 
 void CheckEnemyInFOV::AddEdgePoint(const engine::Vector3& point) {
-  if (glm::dot(point, point) >= kZeroPoint) m_Points.push_back(point);
+  if (glm::dot(point, point) >= kZeroPoint) s_Points.push_back(point);
 }
 
 void CheckEnemyInFOV::DrawFieldOfView() {
@@ -183,7 +183,7 @@ void CheckEnemyInFOV::DrawFieldOfView() {
   const int steps = StepCount(viewAngle, meshResolution);
   const float stepAngle = viewAngle / float(steps);
   const float yaw = eye.eulerAngles().y;
-  m_Points.clear();
+  s_Points.clear();
   ViewCastInfo previous;
   for (int i = 0; i <= steps; ++i) {
     const ViewCastInfo cast = ViewCast(yaw - viewAngle / 2 + stepAngle * float(i));
@@ -197,20 +197,20 @@ void CheckEnemyInFOV::DrawFieldOfView() {
         AddEdgePoint(edge.pointB);
       }
     }
-    m_Points.push_back(cast.point);
+    s_Points.push_back(cast.point);
     previous = cast;
   }
 
-  m_Vertices.clear();
-  m_Triangles.clear();
-  m_Vertices.emplace_back(0, 0, 0);
-  for (const engine::Vector3& point : m_Points)
-    m_Vertices.push_back(eye.InverseTransformPoint(point) + kLocalForward * maskCutawayDst);
-  for (int k = 0; k + 2 <= int(m_Points.size()); ++k)
-    m_Triangles.insert(m_Triangles.end(), {0, k + 1, k + 2});
+  s_Vertices.clear();
+  s_Triangles.clear();
+  s_Vertices.emplace_back(0, 0, 0);
+  for (const engine::Vector3& point : s_Points)
+    s_Vertices.push_back(eye.InverseTransformPoint(point) + kLocalForward * maskCutawayDst);
+  for (int k = 0; k + 2 <= int(s_Points.size()); ++k)
+    s_Triangles.insert(s_Triangles.end(), {0, k + 1, k + 2});
   viewMesh->Clear();
-  viewMesh->SetVertices(std::span<const engine::Vector3>(m_Vertices));
-  viewMesh->SetTriangles(std::span<const int>(m_Triangles));
+  viewMesh->SetVertices(std::span<const engine::Vector3>(s_Vertices));
+  viewMesh->SetTriangles(std::span<const int>(s_Triangles));
   viewMesh->RecalculateNormals();
 }
 

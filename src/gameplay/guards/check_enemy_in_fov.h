@@ -81,8 +81,9 @@ class CheckEnemyInFOV : public DesignPatterns::BehaviorTree::Node {
   engine::Ref<NPCCharacterController> m_Controller;
   std::shared_ptr<engine::Material> m_ConeMaterial;
 
-  // Kept between evaluations, so that a warm cone allocates nothing.
-  std::vector<engine::Vector3> m_Points, m_Vertices;
-  std::vector<int> m_Triangles;
-  std::array<engine::Collider*, k_MaxCandidates> m_Candidates{};
+  // One set for every cone, which each uses in one go: warm, it allocates nothing, and a crowd's cones
+  // reuse the same memory rather than each its own.
+  static inline std::vector<engine::Vector3> s_Points, s_Vertices;
+  static inline std::vector<int> s_Triangles;
+  static inline std::array<engine::Collider*, k_MaxCandidates> s_Candidates{};
 };

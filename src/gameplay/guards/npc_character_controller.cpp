@@ -153,27 +153,41 @@ float NPCCharacterController::GetPathDistance(engine::Vector3 targetPosition, fl
 void NPCCharacterController::ShowHUDMarker(bool show, MarkerType markerType) {
   engine::SpriteRenderer* marker = m_MarkerHUD.get();
   if (!marker) return;
-  marker->setSprite(markerType == MarkerType::Detected ? m_DetectedSprite : m_InvestigateSprite);
+  const std::shared_ptr<engine::Sprite>* sprite =
+      markerType == MarkerType::Detected ? &m_DetectedSprite : &m_InvestigateSprite;
   if (m_MarkerHeld) {
     m_MarkerWanted = show;
+    m_SpriteWanted = sprite;
   } else {
-    marker->sceneObject().SetActive(show);
+    SetMarker(*marker, sprite, show);
   }
 }
 
 void NPCCharacterController::HoldMarker() {
   const engine::SpriteRenderer* marker = m_MarkerHUD.get();
   m_MarkerHeld = marker != nullptr;
-  if (marker) m_MarkerWanted = marker->sceneObject().activeSelf();
+  if (!marker) return;
+  if (!m_MarkerShown) m_MarkerShown = marker->sceneObject().activeSelf();
+  m_MarkerWanted = *m_MarkerShown;
+  m_SpriteWanted = nullptr;
 }
 
 void NPCCharacterController::ReleaseMarker() {
   if (!m_MarkerHeld) return;
   m_MarkerHeld = false;
+  if (engine::SpriteRenderer* marker = m_MarkerHUD.get()) SetMarker(*marker, m_SpriteWanted, m_MarkerWanted);
+}
+
+void NPCCharacterController::SetMarker(engine::SpriteRenderer& marker,
+                                       const std::shared_ptr<engine::Sprite>* sprite, bool show) {
+  if (sprite && m_MarkerSprite != sprite->get()) {
+    marker.setSprite(*sprite);
+    m_MarkerSprite = sprite->get();
+  }
   // Switching an object on or off wakes or stops its components: only a real change does it.
-  engine::SpriteRenderer* marker = m_MarkerHUD.get();
-  if (marker && marker->sceneObject().activeSelf() != m_MarkerWanted)
-    marker->sceneObject().SetActive(m_MarkerWanted);
+  if (m_MarkerShown == show) return;
+  marker.sceneObject().SetActive(show);
+  m_MarkerShown = show;
 }
 
 void NPCCharacterController::SetTargeted(DVCharacterController* targeted) {

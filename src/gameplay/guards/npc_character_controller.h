@@ -5,6 +5,7 @@
 // last hit. It decides nothing by itself.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/archive.h"
 #include "engine/core/math.h"
@@ -52,8 +53,9 @@ class NPCCharacterController : public DVCharacterController {
   float GetPathDistance(engine::Vector3 targetPosition, float stopDistance = 0);
   /// Picks the marker's picture, then shows or hides the marker.
   void ShowHUDMarker(bool show, MarkerType markerType);
-  /// While held, the marker takes its last wish only on release: a step of the tree that hides it and
-  /// then shows it (the view check fails, the investigation goes on) switches nothing on or off.
+  /// While held, the marker takes its last wish, picture and all, only on release: a step of the tree
+  /// that hides it and then shows it (the view check fails, the investigation goes on) switches nothing
+  /// on or off.
   void HoldMarker();
   void ReleaseMarker();
   /// Null clears the target.
@@ -87,6 +89,7 @@ class NPCCharacterController : public DVCharacterController {
   void HandleHPChanged(Kestrune::Events::ValueDataChanged<float> changed);
   /// A path from the guard to the point into m_Path; false when there is none.
   bool PathTo(const engine::Vector3& from, const engine::Vector3& target);
+  void SetMarker(engine::SpriteRenderer& marker, const std::shared_ptr<engine::Sprite>* sprite, bool show);
 
   float m_WalkSpeed = 2;  // metres per second
   float m_RunSpeed = 4;
@@ -107,5 +110,10 @@ class NPCCharacterController : public DVCharacterController {
   std::shared_ptr<RangeProgress<float>> m_HealthProgress;  // run time only
 
   bool m_MarkerHeld = false, m_MarkerWanted = false;
+  const std::shared_ptr<engine::Sprite>* m_SpriteWanted = nullptr;  // while held: the last one asked for
+  // The marker as this controller last left it, which alone changes it: a step that says what the
+  // marker already shows does not visit it. Unknown until first set or read.
+  std::optional<const engine::Sprite*> m_MarkerSprite;
+  std::optional<bool> m_MarkerShown;
   engine::NavMeshPath m_Path;  // reused every step
 };

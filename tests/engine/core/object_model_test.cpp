@@ -36,6 +36,8 @@ class Recorder : public Component {
 
 class Early : public Recorder {};
 
+class Plain : public Component {};
+
 class Thrower : public Component {
  public:
   int frames = 0;
@@ -77,6 +79,7 @@ class ObjectModelTest : public testing_support::WorldTest {
     s_Calls.clear();
     TypeRegistry::Component<Recorder>("Tests.Recorder");
     TypeRegistry::Component<Early>("Tests.Early").executionOrder = -100;
+    TypeRegistry::Component<Plain>("Tests.Plain");
   }
 };
 
@@ -138,6 +141,11 @@ TEST_F(ObjectModelTest, ActivityInTheHierarchyFollowsEveryFlagAndParentChange) {
   b.transform().SetParent(&a.transform());
   c.transform().SetParent(&b.transform());
   c.AddComponent<Recorder>().label = "c";
+  std::vector<Component*> components{&c.transform(), c.GetComponent<Recorder>()};
+  d.SetActive(false);
+  components.push_back(&d.AddComponent<Plain>());  // added to an inactive object
+  d.SetActive(true);
+  components.push_back(&a.AddComponent<Plain>());
   s_Calls.clear();
   const auto byChain = [](const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->ParentObject())
@@ -153,12 +161,19 @@ TEST_F(ObjectModelTest, ActivityInTheHierarchyFollowsEveryFlagAndParentChange) {
       {"C off, A on", [&] { c.SetActive(false), a.SetActive(true); }},
       {"C on", [&] { c.SetActive(true); }},
       {"B to the root, A off", [&] { b.transform().SetParent(nullptr), a.SetActive(false); }},
+      {"A on, its component off", [&] { a.SetActive(true), components.back()->setEnabled(false); }},
   };
   for (const auto& [name, step] : steps) {
     step();
     for (const SceneObject* object : {&a, &b, &c, &d})
       EXPECT_EQ(object->activeInHierarchy(), byChain(*object)) << name << ": " << object->name();
+    for (const Component* component : components) {
+      EXPECT_EQ(component->isActiveAndEnabled(), component->enabled() && byChain(component->sceneObject()))
+          << name << ": " << component->Path();
+    }
   }
+  Destroy(&d);
+  EXPECT_FALSE(components[2]->isActiveAndEnabled()) << "a component awaiting destruction";
   // C went off with B, on under D, off with D, on under B, off with A and by itself, on again.
   EXPECT_EQ(s_Calls, (std::vector<std::string>{"c.disable", "c.enable", "c.disable", "c.enable", "c.disable",
                                                "c.enable"}));

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/content/yaml.h"
+#include "engine/core/archive.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -373,6 +375,18 @@ TEST_F(PhysicsTest, ABodyOrAFloorWhoseColliderSitsOffItsOriginIsPlacedByItsObjec
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(PhysicsTest, SettingsReadIntoABodyInTheWorldTakeEffectAsASettersWould) {
+  Floor();
+  Rigidbody& held = Ball("Held", {0, 3, 0});
+  Rigidbody& ghost = Ball("Ghost", {3, 3, 0});
+  Frames(1);
+  ReadFields(held, ParseYaml("m_IsKinematic: true", "held.yaml"));
+  ReadFields(ghost, ParseYaml("m_DetectCollisions: false", "ghost.yaml"));
+  Frames(60);
+  EXPECT_NEAR(held.transform().position().y, 3, 1e-4f) << "kinematic: gravity leaves it be";
+  EXPECT_LT(ghost.transform().position().y, -1) << "it falls through the floor";
+}
+
 TEST_F(PhysicsTest, NotANumberIsRefusedAndTeleportsAreTakenUp) {
   Floor();
   Rigidbody& ball = Ball("Ball", {0, 0.5f, 0});
@@ -396,6 +410,17 @@ TEST_F(PhysicsTest, NotANumberIsRefusedAndTeleportsAreTakenUp) {
   EXPECT_NEAR(ball.transform().position().z, -2, 1e-3f);
   ASSERT_TRUE(Physics::Raycast({6, 5, -2}, {0, -1, 0}, hit));
   EXPECT_EQ(hit.collider->sceneObject().name(), "Ball");
+
+  // Placed far off, by its body and by moving a floor under it, it rests on what it was placed on.
+  BoxCollider& ledge = Box("Ledge", {40, -0.5f, 0}, {4, 1, 4});
+  Frames(60);  // asleep by now
+  ball.setPosition({40, 0.5f, 0});
+  Frames(30);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f) << "on the ledge";
+  ledge.transform().setPosition({-60, -0.5f, 0});
+  ball.setPosition({-60, 0.5f, 0});
+  Frames(30);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f) << "on the ledge, moved";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The guard's body as its tree drives it: steering by fresh paths with the gait's tuning, what counts as
 // reached and reachable on the navigation mesh, its own hit points and its death, and its marker.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -119,6 +121,17 @@ TEST_F(GuardControllerTest, TheMarkerTakesItsPictureEvenWhenHidden) {
   guard.ShowHUDMarker(false, MarkerType::Investigate);
   EXPECT_FALSE(marker.sceneObject().activeSelf());
   EXPECT_EQ(marker.sprite()->texturePath(), "sprites/guards/investigate.svg");
+  // Held, as through a step of the tree, the marker takes the last word on release, picture and all.
+  for (const auto& [show, type, picture] : {std::tuple{true, MarkerType::Detected, "detected"},
+                                            std::tuple{false, MarkerType::Investigate, "investigate"},
+                                            std::tuple{false, MarkerType::Detected, "detected"}}) {
+    guard.HoldMarker();
+    guard.ShowHUDMarker(!show, type == MarkerType::Detected ? MarkerType::Investigate : MarkerType::Detected);
+    guard.ShowHUDMarker(show, type);
+    guard.ReleaseMarker();
+    EXPECT_EQ(marker.sceneObject().activeSelf(), show) << picture;
+    EXPECT_EQ(marker.sprite()->texturePath(), fmt::format("sprites/guards/{}.svg", picture));
+  }
 }
 
 }  // namespace
