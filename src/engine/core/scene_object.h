@@ -53,7 +53,13 @@ class SceneObject : public Object, public Destructible {
   void setTag(std::string tag) { m_Tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
   int layer() const { return m_Layer; }
-  void setLayer(int layer) { m_Layer = layer; }
+  void setLayer(int layer) {
+    if (layer == m_Layer) return;
+    m_Layer = layer;
+    ++s_LayerChanges;
+  }
+  /// Counts the layer changes of every object: a cache of layers looks at them again only when it moved.
+  static uint64_t LayerChanges() { return s_LayerChanges; }
   Scene* scene() const { return m_Scene; }
 
   bool activeSelf() const { return m_ActiveSelf; }
@@ -118,6 +124,7 @@ class SceneObject : public Object, public Destructible {
   std::vector<Component*> m_Components;  // m_Components[0] is the transform
   std::string m_Tag = "Untagged";
   int m_Layer = 0;
+  static inline uint64_t s_LayerChanges = 0;
   bool m_ActiveSelf = true;
   bool m_ActiveInHierarchy = true;
   Scene* m_Scene = nullptr;

@@ -203,7 +203,11 @@ void PhysicsWorld::InsertLeaf(ColliderRecord& record) {
   const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(record.min), ToBullet(record.max));
   btDbvt& tree = m_Trees->layers[record.layer];
   if (record.leaf) {
-    tree.update(static_cast<btDbvtNode*>(record.leaf), const_cast<btDbvtVolume&>(volume));
+    // A leaf is kept a little larger than its collider, so that a collider that moves a step stays
+    // inside it and the tree is not rebuilt around it; the queries test the exact shape.
+    constexpr btScalar kLeafMargin = 0.1f;  // metres: a few steps of a running character
+    btDbvtVolume grown = volume;
+    tree.update(static_cast<btDbvtNode*>(record.leaf), grown, kLeafMargin);
   } else {
     record.leaf = tree.insert(volume, &record);
   }
@@ -573,11 +577,16 @@ void PhysicsWorld::Sync() {
     }
     m_LiveDirty = false;
   }
+  // A record takes its object's layer when it is made: only a change since the last step can differ.
+  const bool layersMoved = SceneObject::LayerChanges() != m_LayersSeen;
+  m_LayersSeen = SceneObject::LayerChanges();
   for (BodyRecord* live : m_Live) {
     BodyRecord& record = *live;
     if (!record.inWorld) continue;
     btRigidBody& body = *record.body;
-    const int layer = std::clamp(record.rigidbody->sceneObject().layer(), 0, LayerMask::kLayerCount - 1);
+    const int layer = layersMoved
+                          ? std::clamp(record.rigidbody->sceneObject().layer(), 0, LayerMask::kLayerCount - 1)
+                          : record.layer;
     if (layer != record.layer) {
       record.layer = layer;
       m_World->removeRigidBody(&body);
@@ -622,8 +631,7 @@ void PhysicsWorld::Sync() {
   }
   for (ColliderRecord* standalone : m_Standalone) {
     ColliderRecord& record = *standalone;
-    const int layer = record.collider->sceneObject().layer();
-    if (layer != record.layer) {
+    if (layersMoved && record.collider->sceneObject().layer() != record.layer) {
       m_World->removeCollisionObject(record.object.get());
       m_World->addCollisionObject(record.object.get(), btBroadphaseProxy::DefaultFilter,
                                   btBroadphaseProxy::AllFilter);

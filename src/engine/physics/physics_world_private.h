@@ -213,6 +213,7 @@ class PhysicsWorld {
   bool m_LiveDirty = true;
   std::vector<ColliderRecord*> m_Standalone;  // colliders with an object of their own and no body
   bool m_StandaloneDirty = true;
+  uint64_t m_LayersSeen = 0;  // SceneObject::LayerChanges() as of the last step
   void MembersChanged() { m_WriteOrderDirty = m_LiveDirty = m_StandaloneDirty = true; }
   uint64_t m_NextOrder = 1;
   Vector3 m_Gravity{0, -9.81f, 0};

@@ -286,6 +286,9 @@ TEST_F(PhysicsTest, LayersAndMasksFilterQueriesAndCollisions) {
   Frames(120);
   EXPECT_LT(falls.transform().position().y, -1.0f) << "the ignored layer falls through the floor";
   EXPECT_NEAR(rests.transform().position().y, 0.5f, 0.02f);
+  rests.sceneObject().setLayer(10);  // long after it came to rest
+  Frames(120);
+  EXPECT_LT(rests.transform().position().y, -1.0f) << "moved to the ignored layer, it falls through";
 }
 
 TEST_F(PhysicsTest, AKinematicBodyMovedByMovePositionPushesDynamicBodies) {
