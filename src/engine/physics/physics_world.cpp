@@ -203,11 +203,7 @@ void PhysicsWorld::InsertLeaf(ColliderRecord& record) {
   const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(record.min), ToBullet(record.max));
   btDbvt& tree = m_Trees->layers[record.layer];
   if (record.leaf) {
-    // A leaf is kept a little larger than its collider, so that a collider that moves a step stays
-    // inside it and the tree is not rebuilt around it; the queries test the exact shape.
-    constexpr btScalar kLeafMargin = 0.1f;  // metres: a few steps of a running character
-    btDbvtVolume grown = volume;
-    tree.update(static_cast<btDbvtNode*>(record.leaf), grown, kLeafMargin);
+    tree.update(static_cast<btDbvtNode*>(record.leaf), const_cast<btDbvtVolume&>(volume));
   } else {
     record.leaf = tree.insert(volume, &record);
   }
